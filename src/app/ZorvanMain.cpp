@@ -32,6 +32,7 @@
 #include "naming/NamingInputs.h"
 #include "naming/NamingRun.h"
 #include "text/Text.h"
+#include "windows/CommandGuard.h"
 #include "windows/DateWin.h"
 #include "windows/FieldItems.h"
 #include "windows/GlyphIcon.h"
@@ -174,7 +175,7 @@ void TFrmQiming::OpenDatabase() {
 
 QAction* TFrmQiming::AddCommand(QMenu* menu, const QString& caption, std::function<void()> action) {
   QAction* item = menu->addAction(caption);
-  if (action) connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  if (action) connect(item, &QAction::triggered, this, Guarded(this, std::move(action)));
   return item;
 }
 
@@ -296,7 +297,7 @@ void TFrmQiming::BuildToolBar() {
     QAction* action =
         MainToolBar->addAction(GlyphIcon(QString::fromUtf16(button.glyph), button.tile),
                                QString::fromUtf16(button.caption));
-    if (button.action) connect(action, &QAction::triggered, this, button.action);
+    if (button.action) connect(action, &QAction::triggered, this, Guarded(this, button.action));
   }
 }
 
@@ -398,9 +399,9 @@ QWidget* TFrmQiming::BuildTopPanel() {
   for (QPushButton* button : {StartButton, StopButton, ExitButton}) buttons->addWidget(button);
   buttons->addStretch(1);
   outer->addLayout(buttons);
-  connect(StartButton, &QPushButton::clicked, this, &TFrmQiming::StartNaming);
-  connect(StopButton, &QPushButton::clicked, this, &TFrmQiming::StopNaming);
-  connect(ExitButton, &QPushButton::clicked, this, &TFrmQiming::ExitProgram);
+  connect(StartButton, &QPushButton::clicked, this, Guarded(this, [this] { StartNaming(); }));
+  connect(StopButton, &QPushButton::clicked, this, Guarded(this, [this] { StopNaming(); }));
+  connect(ExitButton, &QPushButton::clicked, this, Guarded(this, [this] { ExitProgram(); }));
   return panel;
 }
 
@@ -461,8 +462,8 @@ void TFrmQiming::ConnectFieldEvents() {
                          static_cast<QWidget*>(ZuidiFee), static_cast<QWidget*>(Sorcss)}) {
     field->installEventFilter(this);
   }
-  connect(CBXingshi, &QComboBox::activated, this, [this] { CBXingshiClick(); });
-  connect(CBFeeXX, &QCheckBox::clicked, this, [this] { CBFeeXXClick(); });
+  connect(CBXingshi, &QComboBox::activated, this, Guarded(this, [this] { CBXingshiClick(); }));
+  connect(CBFeeXX, &QCheckBox::clicked, this, Guarded(this, [this] { CBFeeXXClick(); }));
 }
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
