@@ -111,8 +111,12 @@ def check_sjrs(data, failures):
     if sorted(keys) != sorted(expected) or len(keys) != 20:
         failures.add(name, f"needs the 20 pairs of {ELEMENTS} and {SEASONS} once each")
     check_distinct(name, rows, 2, failures)
-    check_sentences(name, rows, 2, 2, 4, failures)
+    # The report writes "生于春季，" before the text and "。" after it, so the
+    # text carries no closing full stop of its own.
     for number, fields in rows:
+        text = fields[2]
+        if text.endswith(("。", "！", "？", "，", "；")) or not 2 <= sentences(text) + 1 <= 4:
+            failures.add(f"{name}:{number}", "needs 2-4 sentences, the last without a full stop")
         if not any(state in fields[2] for state in "旺相休囚死"):
             failures.add(f"{name}:{number}", "does not name the seasonal state")
     return len(rows)
