@@ -11,6 +11,7 @@ texts as GBK bytes. Three rows are fixed and must stand byte for byte.
 Usage: tools/check_personality.py [path]   (exit status 0 when all is well)
 """
 
+import re
 import sys
 import unicodedata
 from pathlib import Path
@@ -51,6 +52,20 @@ def ExpectedKeys():
 
 def Punctuation(text):
     return {c for c in text if unicodedata.category(c).startswith("P")}
+
+
+def Sentences(text):
+    return [s.strip() for s in re.split(r"[。.]", text) if s.strip()]
+
+
+def SentenceShape(text):
+    """The number of clauses in each sentence, e.g. (3, 2, 3)."""
+    return tuple(len(re.split(r"[，,、]", sentence)) for sentence in Sentences(text))
+
+
+def LastSentence(text):
+    sentences = Sentences(text)
+    return sentences[-1] if sentences else ""
 
 
 def CheckText(key, text):
@@ -115,10 +130,16 @@ def Check(path):
             problems.append(f"key {key}: same text as key {seen[text]}")
         seen.setdefault(text, key)
 
-    # Neighbouring dates should not open alike.
+    # Neighbouring dates should read differently: not the same opening, not the
+    # same run of clauses, and the closing sentence not begun with the same words.
     for (key_a, text_a), (key_b, text_b) in zip(rows, rows[1:]):
         if text_a[:2] == text_b[:2]:
             problems.append(f"keys {key_a} and {key_b}: both open with {text_a[:2]!r}")
+        if SentenceShape(text_a) == SentenceShape(text_b):
+            problems.append(f"keys {key_a} and {key_b}: same sentence shape {SentenceShape(text_a)}")
+        if LastSentence(text_a)[:2] == LastSentence(text_b)[:2]:
+            problems.append(f"keys {key_a} and {key_b}: last sentences both open with "
+                            f"{LastSentence(text_a)[:2]!r}")
 
     lengths = [len(text) for _, text in rows]
     summary = (f"{len(rows)} rows ({sum(k <= 31 for k in keys)} day-of-month, "
