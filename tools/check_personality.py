@@ -68,6 +68,12 @@ def LastSentence(text):
     return sentences[-1] if sentences else ""
 
 
+def Runs(text, size=4):
+    """Every run of `size` characters that holds no punctuation or blank."""
+    runs = (text[i:i + size] for i in range(len(text) - size + 1))
+    return {run for run in runs if not re.search(r"[，、。,. ]", run)}
+
+
 def CheckText(key, text):
     problems = []
     length = len(text)
@@ -140,6 +146,15 @@ def Check(path):
         if LastSentence(text_a)[:2] == LastSentence(text_b)[:2]:
             problems.append(f"keys {key_a} and {key_b}: last sentences both open with "
                             f"{LastSentence(text_a)[:2]!r}")
+
+    # A date's text is printed right after its day-of-month text.
+    texts = dict(rows)
+    for key, text in rows:
+        day_text = texts.get(key % 100) if key > 31 else None
+        if day_text is not None and key not in FIXED_ROWS:
+            shared = sorted(Runs(day_text) & Runs(text))
+            if shared:
+                problems.append(f"key {key}: repeats {' '.join(shared)} of its day text")
 
     lengths = [len(text) for _, text in rows]
     summary = (f"{len(rows)} rows ({sum(k <= 31 for k in keys)} day-of-month, "
