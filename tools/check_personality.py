@@ -7,6 +7,9 @@ with ASCII commas and full stops; the birthday keys (month * 100 + day) use
 full-width punctuation. Every text is one paragraph of 32 to 122 characters,
 distinct from every other, and encodable in GBK, because the program keeps its
 texts as GBK bytes. Three rows are fixed and must stand byte for byte.
+Our own texts also keep clear of a few words (sex, illness, fate), neighbouring
+dates must not open, be built or close alike, and a date's text must not repeat
+a phrase of the day-of-month text printed right before it.
 
 Usage: tools/check_personality.py [path]   (exit status 0 when all is well)
 """
