@@ -7,10 +7,14 @@ with ASCII commas and full stops; the birthday keys (month * 100 + day) use
 full-width punctuation. Every text is one paragraph of 32 to 122 characters,
 distinct from every other, and encodable in GBK, because the program keeps its
 texts as GBK bytes. Three rows are fixed and must stand byte for byte.
+Our own texts also keep clear of a few words (sex, illness, fate), neighbouring
+dates must not open, be built or close alike, and a date's text must not repeat
+a phrase of the day-of-month text printed right before it.
 
 Usage: tools/check_personality.py [path]   (exit status 0 when all is well)
 """
 
+import re
 import sys
 import unicodedata
 from pathlib import Path
@@ -51,6 +55,26 @@ def ExpectedKeys():
 
 def Punctuation(text):
     return {c for c in text if unicodedata.category(c).startswith("P")}
+
+
+def Sentences(text):
+    return [s.strip() for s in re.split(r"[。.]", text) if s.strip()]
+
+
+def SentenceShape(text):
+    """The number of clauses in each sentence, e.g. (3, 2, 3)."""
+    return tuple(len(re.split(r"[，,、]", sentence)) for sentence in Sentences(text))
+
+
+def LastSentence(text):
+    sentences = Sentences(text)
+    return sentences[-1] if sentences else ""
+
+
+def Runs(text, size=4):
+    """Every run of `size` characters that holds no punctuation or blank."""
+    runs = (text[i:i + size] for i in range(len(text) - size + 1))
+    return {run for run in runs if not re.search(r"[，、。,. ]", run)}
 
 
 def CheckText(key, text):
@@ -115,10 +139,25 @@ def Check(path):
             problems.append(f"key {key}: same text as key {seen[text]}")
         seen.setdefault(text, key)
 
-    # Neighbouring dates should not open alike.
+    # Neighbouring dates should read differently: not the same opening, not the
+    # same run of clauses, and the closing sentence not begun with the same words.
     for (key_a, text_a), (key_b, text_b) in zip(rows, rows[1:]):
         if text_a[:2] == text_b[:2]:
             problems.append(f"keys {key_a} and {key_b}: both open with {text_a[:2]!r}")
+        if SentenceShape(text_a) == SentenceShape(text_b):
+            problems.append(f"keys {key_a} and {key_b}: same sentence shape {SentenceShape(text_a)}")
+        if LastSentence(text_a)[:2] == LastSentence(text_b)[:2]:
+            problems.append(f"keys {key_a} and {key_b}: last sentences both open with "
+                            f"{LastSentence(text_a)[:2]!r}")
+
+    # A date's text is printed right after its day-of-month text.
+    texts = dict(rows)
+    for key, text in rows:
+        day_text = texts.get(key % 100) if key > 31 else None
+        if day_text is not None and key not in FIXED_ROWS:
+            shared = sorted(Runs(day_text) & Runs(text))
+            if shared:
+                problems.append(f"key {key}: repeats {' '.join(shared)} of its day text")
 
     lengths = [len(text) for _, text in rows]
     summary = (f"{len(rows)} rows ({sum(k <= 31 for k in keys)} day-of-month, "
