@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -239,6 +241,48 @@ class MainWindowTest : public QObject {
     QVERIFY(messages_.isEmpty());
   }
 
+  void savingAsksBeforeReplacingAndRemembersTheFolder() {
+    SetSaveDirectory({});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(SaveDirectory(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    QTemporaryDir dir;
+    QFile old(dir.filePath(QStringLiteral("张.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    window_->Xing->setText(QStringLiteral("张"));
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    QStringList questions;
+    // "No": the dialog opens again, and the user cancels it.
+    SetQuestionHandler([&](const QString& text) {
+      questions << text;
+      nextFile_.clear();
+      return false;
+    });
+    window_->SaveNaming();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first().contains(QStringLiteral("张.txt")));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    old.close();
+
+    // "Yes": replaced.
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    SetQuestionHandler([&](const QString& text) {
+      questions << text;
+      return true;
+    });
+    window_->SaveNaming();
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().startsWith("\r\n   \xA1\xB6Zorvan"));
+    SetQuestionHandler({});
+    // The next dialog opens where the user saved last.
+    QCOMPARE(SaveDirectory(), QFileInfo(dir.path()).absoluteFilePath());
+    SetSaveDirectory({});
+  }
+
   void emptyPaneIsNotSaved() {
     window_->MemoSuccess->setPlainText(QStringLiteral("  \n "));
     proposed_.clear();
@@ -261,15 +305,23 @@ class MainWindowTest : public QObject {
   }
 
   void printsToPdfWithoutAPrinter() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
     QTemporaryDir dir;
-    LinePrinter::SetPdfDirectory(dir.path());
+    SetSaveDirectory(dir.path());
+    window_->Xing->setText(QStringLiteral("张"));
+    nextFile_.clear();  // the user cancels: nothing is written
     window_->PrintNaming();
     QCOMPARE(messages_.size(), 1);
-    QVERIFY(messages_.first().contains(QStringLiteral(".pdf")));
-    QDir output(dir.path());
-    QStringList pdfs = output.entryList({QStringLiteral("*.pdf")});
-    QCOMPARE(pdfs.size(), 1);
-    QVERIFY(QFileInfo(output.filePath(pdfs.first())).size() > 1000);
+    QVERIFY(messages_.first().startsWith(QStringLiteral("没有找到打印机")));
+    QCOMPARE(dialog_, QStringLiteral("保存为 PDF 文件|PDF 文件 (*.pdf)"));
+    QCOMPARE(proposed_, QStringLiteral("张.pdf"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    window_->PrintNaming();
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("张.pdf"))).size() > 1000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("张.pdf")});
+    SetSaveDirectory({});
   }
 
   void exitRemovesTheLockFile() {
