@@ -445,7 +445,8 @@ QWidget* TFrmQiming::BuildPanes() {
   splitter->addWidget(ResultTabs);
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({600, 180});
+  // Wide enough for the introduction and a row of six names at the default size.
+  splitter->setSizes({640, 140});
   layout->addWidget(splitter);
   return holder;
 }

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,9 +17,14 @@
 #include <QValidator>
 
 #include "TestConfig.h"
+#include "app/AppSetup.h"
 #include "app/ZorvanMain.h"
 #include "data/ReferenceStore.h"
+#include "naming/NamePlacer.h"
+#include "text/Gbk.h"
+#include "windows/Fonts.h"
 #include "windows/InfoMessage.h"
+#include "windows/QtText.h"
 #include "windows/TextOutput.h"
 
 using namespace zorvan;
@@ -206,6 +213,49 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->CBdijizi->isEnabled());
     QVERIFY(!window_->CBzhishukongz->isChecked());
     QVERIFY(window_->Gudingzi->text().isEmpty());
+  }
+
+  // Qt appends the application's display name to every window title when one
+  // is set; the program sets none, so "提示", "保存", "姓名分析" stay as they are.
+  void windowTitlesGetNothingAppended() {
+    SetUpApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zorvan起名软件"));
+    QApplication::setApplicationName(QStringLiteral("x"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("x"));
+    QApplication::setApplicationName(QStringLiteral("Zorvan起名软件"));
+  }
+
+  void introductionFitsAtTheDefaultSize() {
+    QCOMPARE(window_->size(), QSize(800, 600));
+    QApplication::processEvents();
+    QCOMPARE(window_->MemoSuccess->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics(window_->MemoSuccess->font());
+    for (const QString& line : TFrmQiming::IntroductionLines()) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= window_->MemoSuccess->viewport()->width(),
+               qPrintable(line));
+    }
+    // So does a row of six names, and the high-score names beside it.
+    const QString row = FromGbk(PadToCell(Gbk("欧阳小明(95分)"))).repeated(6);
+    QVERIFY(metrics.horizontalAdvance(row) <= window_->MemoSuccess->viewport()->width() - 16);
+    QVERIFY(QFontMetrics(window_->GoodName->font())
+                .horizontalAdvance(QStringLiteral("欧阳小明(100分)")) <=
+            window_->GoodName->viewport()->width() - 16);
+  }
+
+  // Names padded with blanks to 16 bytes make straight columns only when every
+  // padded cell is equally wide on screen.
+  void paddedNamesMakeStraightColumns() {
+    for (QPlainTextEdit* pane : {window_->MemoSuccess, window_->GoodName}) {
+      QCOMPARE(QFontInfo(pane->font()).family(), PaddedTextFamily());
+      const QFontMetrics metrics(pane->font());
+      QSet<int> widths;
+      for (const char* name :
+           {"王明(95分)", "王明(100分)", "王小明(85分)", "欧阳明(90分)", "王小明(100分)",
+            "欧阳小明(95分)", "欧阳小明(100分)", "Wang(95分)"}) {
+        widths << metrics.horizontalAdvance(FromGbk(PadToCell(Gbk(name))));
+      }
+      QCOMPARE(widths.size(), 1);
+    }
   }
 
   void savesThePaneAsGbkText_data() {
