@@ -35,6 +35,7 @@
 #include "windows/CommandGuard.h"
 #include "windows/DateWin.h"
 #include "windows/FieldItems.h"
+#include "windows/Fonts.h"
 #include "windows/GlyphIcon.h"
 #include "windows/InfoMessage.h"
 #include "windows/Marquee.h"
@@ -126,7 +127,7 @@ TFrmQiming::TFrmQiming(QWidget* parent)
 
 TFrmQiming::~TFrmQiming() {
   runFlag_ = false;
-  EndWorker();
+  EndWorker(Leftovers::Drop);
 }
 
 void TFrmQiming::SetProcessEnd(ProcessEnd end) { ProcessEndStep() = std::move(end); }
@@ -418,6 +419,8 @@ QWidget* TFrmQiming::BuildPanes() {
   MemoSuccess = Pane(QStringLiteral("起名结果"));
   MemoSuccess->setObjectName(QStringLiteral("MemoSuccess"));
   MemoSuccess->setPlainText(IntroductionLines().join(QChar(u'\n')));
+  // Names are padded with blanks into columns: a face with half-width cells.
+  MemoSuccess->setFont(PaddedTextFont());
   REbazi = Pane(QStringLiteral("八字"));
   REbazi->setObjectName(QStringLiteral("REbazi"));
   REbazi->setVisible(false);
@@ -435,13 +438,15 @@ QWidget* TFrmQiming::BuildPanes() {
   QPalette palette = GoodName->palette();
   palette.setColor(QPalette::Text, QColor(0xD0, 0x00, 0x00));
   GoodName->setPalette(palette);
+  GoodName->setFont(PaddedTextFont());
   ResultTabs->addTab(GoodName, QStringLiteral("高分名字"));
 
   splitter->addWidget(mainArea);
   splitter->addWidget(ResultTabs);
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({600, 180});
+  // Wide enough for the introduction and a row of six names at the default size.
+  splitter->setSizes({640, 140});
   layout->addWidget(splitter);
   return holder;
 }
@@ -468,15 +473,17 @@ void TFrmQiming::ConnectFieldEvents() {
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !exiting_) {
-    if (watched == Xing) {
-      XingExit();
-    } else if (watched == Gudingzi) {
-      GudingziExit();
-    } else if (watched == ZuidiFee) {
-      ZuidiFeeExit();
-    } else if (watched == Sorcss) {
-      SorcssExit();
-    }
+    RunGuarded(this, [this, watched] {
+      if (watched == Xing) {
+        XingExit();
+      } else if (watched == Gudingzi) {
+        GudingziExit();
+      } else if (watched == ZuidiFee) {
+        ZuidiFeeExit();
+      } else if (watched == Sorcss) {
+        SorcssExit();
+      }
+    });
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -557,8 +564,9 @@ void TFrmQiming::CBXingshiClick() {
 void TFrmQiming::CBFeeXXClick() { RefreshIfSurname(); }
 
 void TFrmQiming::StartNaming() {
-  // A run still in progress runs to its end first (unless it was stopped).
-  EndWorker();
+  // A run still in progress runs to its end first (unless it was stopped);
+  // the new run clears the panes, so what the old one left queued is dropped.
+  EndWorker(Leftovers::Drop);
   runShown_ = false;
   sink_ = std::make_unique<NamingEventBatcher>([this](std::vector<NamingEvent> events) {
     QMetaObject::invokeMethod(
@@ -570,27 +578,42 @@ void TFrmQiming::StartNaming() {
                                         runFlag_, *sink_);
 }
 
-void TFrmQiming::StopNaming() { runFlag_ = false; }
+// To the user the listing is the run: the worker may long have finished while
+// its rows are still being shown, so a stop also ends the listing at the next
+// stop point (a group of nine) the window reaches.
+void TFrmQiming::StopNaming() {
+  runFlag_ = false;
+  if (runShown_) return;
+  stopRequested_ = true;
+  QueueNamingEvents({});
+}
 
 bool TFrmQiming::NamingInProgress() const { return !runShown_; }
 
-void TFrmQiming::EndWorker() {
+void TFrmQiming::EndWorker(Leftovers leftovers) {
   if (worker_) worker_->WaitFor();
   worker_.reset();
   sink_.reset();
-  // Show what the ended run handed over before anything new starts.
+  // Take in what the ended run handed over before anything new starts.
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  ApplyNamingEvents(std::numeric_limits<size_t>::max());
+  if (leftovers == Leftovers::Drop) {
+    namingEvents_.clear();
+    runShown_ = true;
+    stopRequested_ = false;
+    dropUntilFinished_ = false;
+  } else {
+    ApplyNamingEvents(std::numeric_limits<size_t>::max());
+  }
 }
 
-void TFrmQiming::WaitForNaming() { EndWorker(); }
+void TFrmQiming::WaitForNaming() { EndWorker(Leftovers::Show); }
 
 // Rows arrive in batches, in the order the run wrote them. They are shown a
 // slice at a time so the window keeps answering while a long listing fills;
 // consecutive lines for one pane are appended in one go.
 void TFrmQiming::QueueNamingEvents(std::vector<NamingEvent> events) {
   for (NamingEvent& event : events) namingEvents_.push_back(std::move(event));
-  if (drainScheduled_) return;
+  if (drainScheduled_ || namingEvents_.empty()) return;
   drainScheduled_ = true;
   QTimer::singleShot(0, this, [this] {
     drainScheduled_ = false;
@@ -610,6 +633,7 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
   };
   for (size_t lines = 0; !namingEvents_.empty() && lines < maxLines; namingEvents_.pop_front()) {
     const NamingEvent& event = namingEvents_.front();
+    if (dropUntilFinished_ && event.kind != NamingEvent::Kind::Finished) continue;
     switch (event.kind) {
       case NamingEvent::Kind::ClearSuccess:
         flush();
@@ -629,8 +653,18 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
         good << FromGbk(event.text);
         ++lines;
         break;
+      case NamingEvent::Kind::StopPoint:
+        if (stopRequested_) {
+          // The final flush of a run stopped here; the rest is not shown.
+          if (!good.isEmpty()) flush();
+          if (!event.text.empty()) success << FromGbk(event.text);
+          dropUntilFinished_ = true;
+        }
+        break;
       case NamingEvent::Kind::Finished:
         runShown_ = true;
+        stopRequested_ = false;
+        dropUntilFinished_ = false;
         break;
     }
   }
@@ -646,7 +680,7 @@ void TFrmQiming::SaveNaming() {
 void TFrmQiming::PageSetup() { printer_->PageSetup(this); }
 
 void TFrmQiming::PrintNaming() {
-  printer_->Print(this, MemoSuccess->toPlainText().split(QChar(u'\n')));
+  printer_->Print(this, MemoSuccess->toPlainText().split(QChar(u'\n')), Trimmed(Xing->text()));
 }
 
 void TFrmQiming::OpenNameAnalysisFromFields() {

@@ -15,6 +15,7 @@
 
 #include "calendar/Clock.h"
 #include "numerology/NameAnalysisReport.h"
+#include "windows/CommandGuard.h"
 #include "windows/FieldItems.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
@@ -99,9 +100,10 @@ void TFrmmain::BuildFields() {
   RzBitBtnprint = button("RzBitBtnprint", QStringLiteral("打印"));
   BitBtnsave = button("BitBtnsave", QStringLiteral("保存"));
   RzBitBtn4 = button("RzBitBtn4", QStringLiteral("退出"));
-  connect(RzButton1, &QPushButton::clicked, this, &TFrmmain::RzButton1Click);
-  connect(RzBitBtnprint, &QPushButton::clicked, this, &TFrmmain::RzBitBtnprintClick);
-  connect(BitBtnsave, &QPushButton::clicked, this, &TFrmmain::BitBtnsaveClick);
+  connect(RzButton1, &QPushButton::clicked, this, Guarded(this, [this] { RzButton1Click(); }));
+  connect(RzBitBtnprint, &QPushButton::clicked, this,
+          Guarded(this, [this] { RzBitBtnprintClick(); }));
+  connect(BitBtnsave, &QPushButton::clicked, this, Guarded(this, [this] { BitBtnsaveClick(); }));
   connect(RzBitBtn4, &QPushButton::clicked, this, &QDialog::close);
 
   RzMemo1 = new QPlainTextEdit;
@@ -206,7 +208,7 @@ void TFrmmain::RzBitBtnprintClick() {
     ShowInfoMessage(QStringLiteral("请先点姓名分析，再打印分析结果!"), this);
     return;
   }
-  printer_->Print(this, lines);
+  printer_->Print(this, lines, NameA->text().trimmed() + NameB->text().trimmed());
 }
 
 void TFrmmain::BitBtnsaveClick() {

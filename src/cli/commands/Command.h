@@ -14,8 +14,8 @@ class CliIo {
   CliIo(std::ostream& out, std::ostream& err, bool rawGbk)
       : out_(out), err_(err), rawGbk_(rawGbk) {}
 
-  void Line(std::string_view gbk);    // one output line
-  void Error(std::string_view utf8);  // one line on the error stream
+  void Line(std::string_view gbk);   // one output line
+  void Error(std::string_view gbk);  // one line on the error stream, in the same encoding
   bool RawGbk() const { return rawGbk_; }
   std::ostream& Out() { return out_; }
 
@@ -25,7 +25,8 @@ class CliIo {
   bool rawGbk_;
 };
 
-// The command's arguments as typed (UTF-8), without the command name.
+// The command's arguments as typed on the (UTF-8) terminal, converted to GBK
+// like every other text of the logic, without the command name.
 using Args = std::vector<std::string>;
 using CommandFunction = int (*)(const Args& args, CliIo& io);
 
