@@ -32,11 +32,12 @@ class CombinationData : public ::testing::Test {
   std::string previous_;
 };
 
-// How many given names of `characters` characters, each below 25 strokes,
-// score at least 80 after a surname of these counts.
+// How many given names of `characters` characters, each below 25 strokes (a
+// single character of at least 4), score at least 80 after a surname of these
+// counts.
 int FavourableCount(const std::vector<int>& surname, int characters) {
   int count = 0;
-  for (int g1 = 1; g1 <= 24; ++g1) {
+  for (int g1 = characters == 1 ? 4 : 1; g1 <= 24; ++g1) {
     for (int g2 = 1; g2 <= (characters == 2 ? 24 : 1); ++g2) {
       std::vector<int> given = {g1};
       if (characters == 2) given.push_back(g2);
@@ -90,6 +91,8 @@ TEST_F(CombinationData, SexRowsFollowTheRules) {
 
 TEST_F(CombinationData, HoldsOnlyFavourableCombinations) {
   EXPECT_TRUE(Query("select * from zh where zf < 80").IsEmpty());
+  // No one-character name of fewer than 4 strokes (王子, 王大).
+  EXPECT_TRUE(Query("select * from zh where lx in (11, 21) and bh21 < 4").IsEmpty());
   // Every form of every surname count keeps some: the one-character forms too.
   for (int lx : {11, 12}) {
     EXPECT_TRUE(Query("select bh11 from zh where lx = " + std::to_string(lx) +

@@ -101,9 +101,12 @@ int Tiebreak(int bh21, int bh22) {
   return (away(bh21) + away(bh22)) * 100 + bh21 + bh22;
 }
 
-// Adds the combination when it scores at least kLeastScore.
+// Adds the combination when it scores at least kLeastScore. A one-character
+// given name needs at least kCommonLeast strokes: the characters below it are
+// particles or words of their own (王子, 王大, 张上), not names.
 void Add(std::vector<Combination>& group, Scorer& scorer, int lx, const std::vector<int>& surname,
          const std::vector<int>& given) {
+  if (given.size() == 1 && given[0] < kCommonLeast) return;
   FiveGrids grids = FiveGridsFromStrokes(surname, given);
   int score = scorer.Score(grids);
   if (score < kLeastScore) return;
