@@ -1,5 +1,6 @@
 #include "windows/UntOnther.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,11 +29,9 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent, Qt::Window) {
     PageControl1->addTab(page, FromGbk(OmenCaption(index)));
   }
 
-  Note = ReadOnlyPane("Note");
-  Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Note->setFrameShape(QFrame::NoFrame);
-  Note->setPlainText(FromGbkLines(OmenNoteLines()).join(QChar(u'\n')));
-  Note->setFixedHeight(Note->fontMetrics().lineSpacing() * 4 + 12);
+  Note = new QLabel(FromGbkLines(OmenNoteLines()).join(QChar(u'\n')));
+  Note->setObjectName(QStringLiteral("Note"));
+  Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1, 1);

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-class QPlainTextEdit;
+class QLabel;
 class QTabWidget;
 
 namespace zorvan {
@@ -21,7 +21,7 @@ class TFormOnther : public QDialog {
   void ShowPage(const QString& caption, int index);
 
   QTabWidget* PageControl1 = nullptr;
-  QPlainTextEdit* Note = nullptr;
+  QLabel* Note = nullptr;  // the double hours
 };
 
 // Opens a new omen window, not modal; windows already open stay open.
