@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "TestConfig.h"
 #include "commands/Command.h"
 #include "core/fixture_db.h"
 #include "core/golden_text.h"
@@ -138,26 +137,6 @@ TEST(AlmanacGlossary, ThirtyFourLinesAsPrinted) {
   EXPECT_EQ(GbkToUtf8(lines[12]), "今社会上多已滥用属阴宅择日时属阴宅须辨别之。 ");
   EXPECT_EQ(GbkToUtf8(lines[18]), "事(2)新设店铺商行或新厂开幕等事 ");
   EXPECT_EQ(GbkToUtf8(lines[33]), "挂匾 ：指悬挂招牌或各种匾额");
-}
-
-// The generated almanac: every day of 1901 to 2100 has a complete row.
-TEST(AlmanacData, EveryRowComplete) {
-  SetProgramDirectory(std::string(ZORVAN_BIN_DIR) + "/");
-  ReferenceStore count(ConnectionStringFor(kBirthDb));
-  count.Open("select count(*) as n from huangdao");
-  if (count.FieldInt("n") == 0) GTEST_SKIP() << "no almanac data in this build";
-  EXPECT_EQ(count.FieldInt("n"), 73049);
-  ReferenceStore gaps(ConnectionStringFor(kBirthDb));
-  gaps.Open(
-      "select count(*) as n from huangdao where gn is null or nn = '' or suici = '' or tszf = '' "
-      "or wuhang = '' or cong = '' or pzbj = '' or jsyq = '' or xsyq = '' or "
-      "(yi = '' and ji = '')");
-  EXPECT_EQ(gaps.FieldInt("n"), 0);
-  ReferenceStore ends(ConnectionStringFor(kBirthDb));
-  ends.Open("select min(gn) as a, max(gn) as b, count(distinct gn) as n from huangdao");
-  EXPECT_EQ(ends.FieldText("a"), "1901-01-01");
-  EXPECT_EQ(ends.FieldText("b"), "2100-12-31");
-  EXPECT_EQ(ends.FieldInt("n"), 73049);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -165,7 +166,7 @@ TEST_F(DreamBookTest, CommandLine) {
 
 // The generated dream book: every row decodes to a well-formed text, and the
 // phone readings agree with the number fortunes.
-TEST(DreamData, EveryRowDecodes) {
+TEST(DreamData, EveryRowDecodesToItsSourceText) {
   SetProgramDirectory(std::string(ZORVAN_BIN_DIR) + "/");
   ReferenceStore rows(ConnectionStringFor(kDreamDb));
   rows.Open("select TITLE, CONENT, CLASEID from JMTable");
@@ -174,11 +175,24 @@ TEST(DreamData, EveryRowDecodes) {
   classes.Open("select count(*) as n from Tclass");
   EXPECT_GE(classes.FieldInt("n"), 12);
   EXPECT_GE(rows.RecordCount(), 600);
+
+  // The reviewed texts by theme, as data/dream/dreams.tsv holds them (UTF-8).
+  std::map<std::string, std::string> sources;
+  std::istringstream tsv(testing::TestSourceFile("data/dream/dreams.tsv"));
+  for (std::string line; std::getline(tsv, line);) {
+    const size_t first = line.find('\t');
+    const size_t second = line.find('\t', first + 1);
+    if (first == std::string::npos || second == std::string::npos) continue;
+    sources[line.substr(first + 1, second - first - 1)] = line.substr(second + 1);
+  }
+  EXPECT_EQ(sources.size(), static_cast<size_t>(rows.RecordCount()) + 1);  // and the header
+
   for (rows.First(); !rows.Eof(); rows.Next()) {
+    const std::string title = GbkToUtf8(rows.FieldText("TITLE"));
     const DecodedDreamText decoded = DecodeDreamText(Trim(rows.FieldText("CONENT")));
-    EXPECT_EQ(decoded.badPairs, 0) << GbkToUtf8(rows.FieldText("TITLE"));
-    EXPECT_FALSE(decoded.text.empty()) << GbkToUtf8(rows.FieldText("TITLE"));
-    EXPECT_TRUE(IsWellFormedGbk(decoded.text)) << GbkToUtf8(rows.FieldText("TITLE"));
+    EXPECT_EQ(decoded.badPairs, 0) << title;
+    EXPECT_TRUE(IsWellFormedGbk(decoded.text)) << title;
+    EXPECT_EQ(GbkToUtf8(decoded.text), sources[title]) << title;
   }
 }
 

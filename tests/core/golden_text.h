@@ -13,12 +13,20 @@
 
 namespace zorvan::testing {
 
-// The bytes of a file under tests/data.
-inline std::string TestDataFile(const std::filesystem::path& relative) {
-  std::ifstream in(std::filesystem::path(ZORVAN_TEST_DATA_DIR) / relative, std::ios::binary);
+// The bytes of a file.
+inline std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A file under tests/data, and a file of the source tree.
+inline std::string TestDataFile(const std::filesystem::path& relative) {
+  return FileBytes(std::filesystem::path(ZORVAN_TEST_DATA_DIR) / relative);
+}
+inline std::string TestSourceFile(const std::filesystem::path& relative) {
+  return FileBytes(std::filesystem::path(ZORVAN_SOURCE_DIR) / relative);
 }
 
 // GBK lines as UTF-8 text, each line ended by "\n".
