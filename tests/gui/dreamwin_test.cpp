@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -82,6 +83,16 @@ class DreamWindowTest : public QObject {
     window_->CBItemClick();
     QCOMPARE(PaneLines(), QStringList{QStringLiteral("梦见大雨，诸事顺遂。")});
     QCOMPARE(window_->LastTopic(), QStringLiteral("大雨"));
+  }
+
+  void focusLeavingTheCategoryListsItsEntries() {
+    window_->activateWindow();
+    window_->CBClass->setFocus();
+    window_->CBClass->setCurrentText(QStringLiteral("动物"));
+    QApplication::processEvents();
+    window_->Theme->setFocus();
+    QTRY_COMPARE(window_->CBItem->count(), 1);
+    QCOMPARE(window_->CBItem->itemText(0), QStringLiteral("老虎"));
   }
 
   void substringSearchWithTwoMatches() {
