@@ -33,22 +33,28 @@
 #include "naming/NamingRun.h"
 #include "text/Text.h"
 #include "windows/CommandGuard.h"
+#include "windows/ContactData.h"
 #include "windows/DateWin.h"
 #include "windows/FieldItems.h"
 #include "windows/Fonts.h"
 #include "windows/GlyphIcon.h"
 #include "windows/InfoMessage.h"
 #include "windows/Marquee.h"
+#include "windows/NumberWindow.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
+#include "windows/Uabout.h"
+#include "windows/UntOnther.h"
+#include "windows/UntWangm.h"
 #include "windows/Unt_Main.h"
+#include "windows/Untabt.h"
+#include "windows/Unthearjx.h"
+#include "windows/WindowParts.h"
+#include "windows/huangdao.h"
 
 namespace zorvan {
 namespace {
 
-const QString kHomePage = QStringLiteral("https://www.example.com/zorvan/");
-const QString kSupportMail = QStringLiteral("service@example.com");
-const QString kChatLink = QStringLiteral("https://www.example.com/zorvan/chat?account=10000");
 // How many result lines the window shows per turn of its event loop.
 constexpr size_t kLinesPerSlice = 600;
 
@@ -222,11 +228,11 @@ void TFrmQiming::BuildMenus() {
   }
 
   QMenu* almanac = menuBar()->addMenu(QStringLiteral("吉日(&H)"));
-  AddCommand(almanac, QStringLiteral("本日吉日"), nullptr);
+  AddCommand(almanac, QStringLiteral("本日吉日"), [this] { OpenAlmanacWindow(this); });
   AddCommand(almanac, QStringLiteral("吉日分类查询"), nullptr);
 
   QMenu* dreams = menuBar()->addMenu(QStringLiteral("解梦(&J)"));
-  AddCommand(dreams, QStringLiteral("周公解析"), nullptr);
+  AddCommand(dreams, QStringLiteral("周公解析"), [this] { OpenModalFresh<TFrmheartJx>(this); });
   AddCommand(dreams, QStringLiteral("解梦全书"), nullptr);
 
   QMenu* omens = menuBar()->addMenu(QStringLiteral("民俗(&M)"));
@@ -237,21 +243,24 @@ void TFrmQiming::BuildMenus() {
       {u"耳鸣测占卜", u"耳鸣测吉凶"}};
   int omenIndex = 0;
   for (const auto& omen : kOmens) {
-    QAction* item = AddCommand(omens, QString::fromUtf16(omen[0]), nullptr);
-    item->setData(QStringList{QString::fromUtf16(omen[1]), QString::number(omenIndex++)});
+    const QString caption = QString::fromUtf16(omen[1]);
+    const int index = omenIndex++;
+    QAction* item = AddCommand(omens, QString::fromUtf16(omen[0]),
+                               [this, caption, index] { OpenOmenWindow(this, caption, index); });
+    item->setData(QStringList{caption, QString::number(index)});
   }
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&G)"));
-  AddCommand(tools, QStringLiteral("手机号码分析"), nullptr);
-  AddCommand(tools, QStringLiteral("QQ号码分析"), nullptr);
-  AddCommand(tools, QStringLiteral("更多数字分析"), nullptr);
-  AddCommand(tools, QStringLiteral("网名分析"), nullptr);
+  AddCommand(tools, QStringLiteral("手机号码分析"), [this] { OpenModalFresh<TFrm_SJcs>(this); });
+  AddCommand(tools, QStringLiteral("QQ号码分析"), [this] { OpenModalFresh<TFrmQQhm>(this); });
+  AddCommand(tools, QStringLiteral("更多数字分析"), [this] { OpenModalFresh<TFrm_onther>(this); });
+  AddCommand(tools, QStringLiteral("网名分析"), [this] { OpenModalFresh<TFrmWangming>(this); });
   tools->addSeparator();
-  AddCommand(tools, QStringLiteral("生男生女"), nullptr);
+  AddCommand(tools, QStringLiteral("生男生女"), [this] { OpenModalFresh<TFrm_NanNv>(this); });
   AddCommand(tools, QStringLiteral("万年历法"), [this] { OpenPerpetualCalendar(this); });
 
   QMenu* service = menuBar()->addMenu(QStringLiteral("服务(&R)"));
-  AddCommand(service, QStringLiteral("客户服务"), nullptr);
+  AddCommand(service, QStringLiteral("客户服务"), [this] { OpenModalFresh<TFrm_servers>(this); });
   AddCommand(service, QStringLiteral("给我们发邮件"),
              [this] { OpenUrl(QStringLiteral("mailto:") + kSupportMail); });
   AddCommand(service, QStringLiteral("与QQ对话"), [this] { OpenUrl(kChatLink); });
@@ -263,7 +272,7 @@ void TFrmQiming::BuildMenus() {
         QStringLiteral("使用中遇到问题，请发邮件到 %1 ，我们会尽快答复您！").arg(kSupportMail),
         this);
   });
-  AddCommand(help, QStringLiteral("关于软件"), nullptr);
+  AddCommand(help, QStringLiteral("关于软件"), [this] { OpenModalFresh<TAbout>(this); });
   AddCommand(help, QStringLiteral("软件升级"), [this] {
     ShowInfoMessage(QStringLiteral("感谢你的使用,软件是最新版无需升级!"), this);
   });
@@ -288,9 +297,9 @@ void TFrmQiming::BuildToolBar() {
       {u"五行查询", u"行", QColor(0x2E, 0x7D, 0x32), nullptr},
       {u"五格数理", u"格", QColor(0xEF, 0x6C, 0x00), nullptr},
       {u"三才参数", u"才", QColor(0x00, 0x83, 0x8F), nullptr},
-      {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), nullptr},
+      {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), [this] { OpenAlmanacWindow(this); }},
       {u"周公解梦", u"梦", QColor(0x45, 0x5A, 0x64), nullptr},
-      {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), nullptr},
+      {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), [this] { OpenModalFresh<TFrm_NanNv>(this); }},
       {u"万年历法", u"历", QColor(0x4E, 0x34, 0x2E), [this] { OpenPerpetualCalendar(this); }},
       {u"退出软件", u"退", QColor(0x61, 0x61, 0x61), [this] { ExitProgram(); }},
   };

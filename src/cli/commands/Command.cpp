@@ -116,4 +116,14 @@ std::vector<std::string> OptionReader::Positional(
   return positional;
 }
 
+DateFields SplitDateFields(const std::string& date, std::string_view option) {
+  const size_t first = date.find('-');
+  const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
+  if (second == std::string::npos) {
+    throw std::invalid_argument(std::string(option) + " YYYY-MM-DD expected");
+  }
+  return {date.substr(0, first), date.substr(first + 1, second - first - 1),
+          date.substr(second + 1)};
+}
+
 }  // namespace zorvan::cli

@@ -59,6 +59,14 @@ class OptionReader {
   const Args& args_;
 };
 
+// A date argument as a window's three date fields hold it: the texts between
+// the first two dashes, not checked. Throws std::invalid_argument without two
+// dashes.
+struct DateFields {
+  std::string year, month, day;
+};
+DateFields SplitDateFields(const std::string& date, std::string_view option);
+
 }  // namespace zorvan::cli
 
 #define ZORVAN_CLI_CONCAT2(a, b) a##b

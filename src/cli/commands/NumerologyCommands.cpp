@@ -75,14 +75,10 @@ int RunAnalyze(const Args& args, CliIo& io) {
   inputs.surname = options.Value("--surname");
   inputs.given = options.Value("--given");
   inputs.sex = options.Value("--sex", Gbk("男"));
-  // The date fields as the window holds them: the texts between the dashes.
-  const std::string date = options.Value("--date");
-  const size_t first = date.find('-');
-  const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
-  if (second == std::string::npos) throw std::invalid_argument("--date YYYY-MM-DD expected");
-  inputs.year = date.substr(0, first);
-  inputs.month = date.substr(first + 1, second - first - 1);
-  inputs.day = date.substr(second + 1);
+  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
+  inputs.year = date.year;
+  inputs.month = date.month;
+  inputs.day = date.day;
   inputs.hour = options.Value("--hour");
   inputs.minute = options.Value("--minute", "0");
   inputs.dateKind = options.Has("--lunar") ? 1 : 0;
