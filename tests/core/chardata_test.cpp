@@ -168,6 +168,16 @@ TEST(Bihua, UnknownCharacterCountsZero) {
   EXPECT_EQ(BihuaStrokes("龘"), 0);  // outside the standard list
 }
 
+// Level 3 of the standard list is counted too: names use 晖, 琰, 玥 and 珺.
+TEST(Bihua, LevelThreeNameCharactersAreCounted) {
+  const struct {
+    const char* character;
+    int strokes;
+  } kCases[] = {{"晖", 13}, {"琰", 13}, {"玥", 9}, {"珺", 12}, {"苧", 11}};
+  for (const auto& row : kCases)
+    EXPECT_EQ(BihuaStrokes(row.character), row.strokes) << row.character;
+}
+
 TEST(Bihua, SurnamesAndTheirTraditionalFormsAreCounted) {
   const auto& table = BihuaTable();
   for (const auto& row : Rows(kNamingDb, "select zi, ft, bh from word")) {

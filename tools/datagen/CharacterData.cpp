@@ -1,5 +1,6 @@
 #include "CharacterData.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -64,13 +65,20 @@ Table ReadCharsFile(const Sources& sources, const std::string& name) {
 
 CharacterData::CharacterData(const Sources& sources)
     : unihan_(sources.unihan, {"kTGH", "kRSKangXi", "kRSUnicode", "kMandarin", "kFrequency"}) {
-  // The standard list: "2013:N", levels 1 and 2 are N up to 6500.
+  // The standard list: "2013:N", levels 1 and 2 are N up to 6500, level 3
+  // (rarer characters, many of them still found in names, such as 晖) up to 8105.
   std::map<int, char32_t> byNumber;
+  std::vector<char32_t> levelThree;
   for (const auto& [c, value] : unihan_.All("kTGH")) {
     for (size_t at = value.find("2013:"); at != std::string::npos;
          at = value.find("2013:", at + 1)) {
       int number = std::stoi(value.substr(at + 5));
-      if (number <= 6500 && InGbk(c)) byNumber[number] = c;
+      if (!InGbk(c)) continue;
+      if (number <= 6500) {
+        byNumber[number] = c;
+      } else if (number <= 8105) {
+        levelThree.push_back(c);
+      }
     }
   }
   for (const auto& [number, c] : byNumber) {
@@ -138,6 +146,13 @@ CharacterData::CharacterData(const Sources& sources)
     for (char32_t t : forms->second) {
       if (InGbk(t) && !strokes_.contains(t)) AddStrokes(t, RuleStrokes(t));
     }
+  }
+  // Level 3 of the list last, so a name typed with 晖 or 琰 is never read as 0
+  // strokes; a character that is already the traditional form of a level 1 or
+  // 2 character keeps that count. These characters enter no other table.
+  std::sort(levelThree.begin(), levelThree.end());
+  for (char32_t c : levelThree) {
+    if (!strokes_.contains(c)) AddStrokes(c, RuleStrokes(c));
   }
 }
 
