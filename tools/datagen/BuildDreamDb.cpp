@@ -17,6 +17,7 @@ void BuildDreamDb(const Sources& sources, const std::filesystem::path& file) {
        {"JMTable", "Tclass", "shouji", "chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"}) {
     LoadTsvIfPresent(db, sources, "dream", table);
   }
+  AddBoneWeightTables(db, sources);
   db.Exec("CREATE INDEX jm_title ON JMTable (TITLE)");
   db.Exec("CREATE INDEX jm_class ON JMTable (CLASEID)");
   db.Exec("CREATE INDEX shouji_num ON shouji (num)");
