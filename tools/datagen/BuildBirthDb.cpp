@@ -1,3 +1,4 @@
+#include "AlmanacTable.h"
 #include "DbWriter.h"
 
 namespace zorvan::datagen {
@@ -10,7 +11,7 @@ void BuildBirthDb(const Sources& sources, const std::filesystem::path& file) {
       "CREATE TABLE huangdao (gn DATE, nn TEXT, suici TEXT, tszf TEXT, wuhang TEXT, cong TEXT, "
       "pzbj TEXT, jsyq TEXT, yi TEXT, xsyq TEXT, ji TEXT)");
   LoadTsvIfPresent(db, sources, "birth", "Noter");
-  LoadTsvIfPresent(db, sources, "birth", "huangdao");
+  LoadAlmanac(db, sources);
   AddArticles(db, sources);
   db.Exec("CREATE INDEX noter_cid ON Noter (Cid)");
   db.Exec("CREATE INDEX huangdao_gn ON huangdao (gn)");

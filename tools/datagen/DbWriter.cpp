@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace zorvan::datagen {
@@ -104,37 +105,48 @@ void DbWriter::Finish() {
   std::filesystem::rename(temp_, file_);
 }
 
-Table ReadTsv(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
+Table ParseTsv(std::string_view text, const std::string& name) {
   Table table;
-  std::string line;
-  auto split = [](const std::string& text) {
+  auto split = [](std::string_view line) {
     std::vector<std::string> cells;
     size_t start = 0;
     while (true) {
-      size_t tab = text.find('\t', start);
-      cells.push_back(
-          text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) break;
+      size_t tab = line.find('\t', start);
+      cells.emplace_back(
+          line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+      if (tab == std::string_view::npos) break;
       start = tab + 1;
     }
     return cells;
   };
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') continue;
     if (table.columns.empty()) {
       table.columns = split(line);
     } else {
       table.rows.push_back(split(line));
       if (table.rows.back().size() != table.columns.size()) {
-        throw std::runtime_error(file.string() + ": a line with " +
-                                 std::to_string(table.rows.back().size()) + " cells: " + line);
+        throw std::runtime_error(name + ": a line with " +
+                                 std::to_string(table.rows.back().size()) +
+                                 " cells: " + std::string(line));
       }
     }
   }
   return table;
+}
+
+Table ReadTsv(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseTsv(text.str(), file.string());
 }
 
 void LoadTsvIfPresent(DbWriter& db, const Sources& sources, std::string_view folder,

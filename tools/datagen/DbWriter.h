@@ -47,6 +47,8 @@ struct Table {
   std::vector<std::vector<std::string>> rows;
 };
 Table ReadTsv(const std::filesystem::path& file);
+// The same for a text already in memory; `name` names it in error messages.
+Table ParseTsv(std::string_view text, const std::string& name);
 
 // Loads data/<folder>/<table>.tsv into `table` when that file exists.
 void LoadTsvIfPresent(DbWriter& db, const Sources& sources, std::string_view folder,
