@@ -27,13 +27,8 @@ int RunPillars(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = options.Positional({"--sex"});
   if (positional.size() != 2) throw std::invalid_argument("YYYY-MM-DD HOUR expected");
   // The date as the pillars take it: a refused day is the computation's own message.
-  SolarDate date;
-  const std::string& text = positional[0];
-  const size_t first = text.find('-');
-  const size_t second = first == std::string::npos ? first : text.find('-', first + 1);
-  if (second == std::string::npos) throw std::invalid_argument("YYYY-MM-DD expected");
-  date = {StrToInt(text.substr(0, first)), StrToInt(text.substr(first + 1, second - first - 1)),
-          StrToInt(text.substr(second + 1))};
+  const DateFields fields = SplitDateArgument(positional[0]);
+  const SolarDate date{StrToInt(fields.year), StrToInt(fields.month), StrToInt(fields.day)};
   const int hour = StrToInt(positional[1]);
   if (hour < 0 || hour > 23) throw std::invalid_argument("HOUR must lie in 0-23");
 
@@ -67,13 +62,10 @@ int RunBazi(const Args& args, CliIo& io) {
   const OptionReader options(args);
   BaziInputs inputs;
   inputs.surname = Utf8ToGbk(options.Value("--surname"));
-  const std::string date = options.Value("--date");
-  const size_t first = date.find('-');
-  const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
-  if (second == std::string::npos) throw std::invalid_argument("--date YYYY-MM-DD expected");
-  inputs.year = date.substr(0, first);
-  inputs.month = date.substr(first + 1, second - first - 1);
-  inputs.day = date.substr(second + 1);
+  const DateFields date = SplitDateArgument(options.Value("--date"));
+  inputs.year = date.year;
+  inputs.month = date.month;
+  inputs.day = date.day;
   inputs.hour = Utf8ToGbk(options.Value("--hour"));
   inputs.minute = Utf8ToGbk(options.Value("--minute", "0"));
   inputs.sex = Utf8ToGbk(options.Value("--sex", "男"));

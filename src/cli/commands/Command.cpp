@@ -110,4 +110,12 @@ std::vector<std::string> OptionReader::Positional(
   return positional;
 }
 
+DateFields SplitDateArgument(const std::string& text) {
+  const size_t first = text.find('-');
+  const size_t second = first == std::string::npos ? first : text.find('-', first + 1);
+  if (second == std::string::npos) throw std::invalid_argument("YYYY-MM-DD expected");
+  return {text.substr(0, first), text.substr(first + 1, second - first - 1),
+          text.substr(second + 1)};
+}
+
 }  // namespace zorvan::cli

@@ -58,6 +58,16 @@ class OptionReader {
   const Args& args_;
 };
 
+// The year, month and day of a "YYYY-MM-DD" argument as typed: the texts
+// between the dashes, as a window's date fields would hold them. Throws
+// std::invalid_argument without two dashes.
+struct DateFields {
+  std::string year;
+  std::string month;
+  std::string day;
+};
+DateFields SplitDateArgument(const std::string& text);
+
 }  // namespace zorvan::cli
 
 #define ZORVAN_CLI_CONCAT2(a, b) a##b

@@ -1,11 +1,11 @@
 // Name numerology on the terminal: stroke counts, the five grids with the score,
 // and the whole name analysis report of the window.
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calendar/Clock.h"
 #include "commands/Command.h"
 #include "numerology/Grids.h"
 #include "numerology/NameAnalysisReport.h"
@@ -62,32 +62,21 @@ int RunGrids(const Args& args, CliIo& io) {
   return 0;
 }
 
-SolarDate SystemToday() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 int RunAnalyze(const Args& args, CliIo& io) {
   const OptionReader options(args);
   NameAnalysisInputs inputs;
   inputs.surname = Utf8ToGbk(options.Value("--surname"));
   inputs.given = Utf8ToGbk(options.Value("--given"));
   inputs.sex = Utf8ToGbk(options.Value("--sex", "男"));
-  // The date fields as the window holds them: the texts between the dashes.
-  const std::string date = options.Value("--date");
-  const size_t first = date.find('-');
-  const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
-  if (second == std::string::npos) throw std::invalid_argument("--date YYYY-MM-DD expected");
-  inputs.year = date.substr(0, first);
-  inputs.month = date.substr(first + 1, second - first - 1);
-  inputs.day = date.substr(second + 1);
+  const DateFields date = SplitDateArgument(options.Value("--date"));
+  inputs.year = date.year;
+  inputs.month = date.month;
+  inputs.day = date.day;
   inputs.hour = Utf8ToGbk(options.Value("--hour"));
   inputs.minute = Utf8ToGbk(options.Value("--minute", "0"));
   inputs.dateKind = options.Has("--lunar") ? 1 : 0;
   const std::string today = options.Value("--today");
-  const SolarDate todayDate = today.empty() ? SystemToday() : ParseShortDate(today);
+  const SolarDate todayDate = today.empty() ? Today() : ParseShortDate(today);
 
   const NameAnalysisResult result = AnalyseName(inputs, todayDate);
   for (const std::string& line : result.lines) io.Line(line);
