@@ -1,5 +1,8 @@
 #include "bazi/PillarLookups.h"
 
+#include <map>
+#include <memory>
+
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -13,11 +16,31 @@ std::string& FavourableStore() {
   return favourable;
 }
 
+// One open connection per reference file for the lookups of a reading, which
+// make some 130 queries; reopening the file for each would cost most of the
+// time. A changed program directory opens the file there. The lookups run on
+// the user-interface thread only.
+std::shared_ptr<ReferenceConnection> LookupConnection(std::string_view file) {
+  struct Open {
+    std::string connectionString;
+    std::shared_ptr<ReferenceConnection> connection;
+  };
+  static std::map<std::string, Open, std::less<>> open;
+  const std::string connectionString = ConnectionStringFor(file);
+  Open& entry = open[std::string(file)];
+  if (!entry.connection || entry.connectionString != connectionString) {
+    entry.connection.reset();
+    entry.connection = std::make_shared<ReferenceConnection>(connectionString);
+    entry.connectionString = connectionString;
+  }
+  return entry.connection;
+}
+
 // The trimmed first column of the first row on Tgcode.dll; a data-access error
 // or no row reads as "".
 std::string PillarLookup(const std::string& sql) {
   try {
-    ReferenceStore store(ConnectionStringFor(kPillarDb));
+    ReferenceStore store(LookupConnection(kPillarDb));
     store.Open(sql);
     if (store.IsEmpty()) return {};
     return Trim(store.FieldText(0));
@@ -28,13 +51,13 @@ std::string PillarLookup(const std::string& sql) {
 
 // One query of the bone-weight reading; an error ends the user action.
 ReferenceStore BoneWeightQuery(const std::string& sql) {
-  ReferenceStore store(ConnectionStringFor(kDreamDb));
   try {
+    ReferenceStore store(LookupConnection(kDreamDb));
     store.Open(sql);
+    return store;
   } catch (const DataError&) {
     throw SilentAbort();
   }
-  return store;
 }
 
 double WeightOf(const std::string& sql) {
