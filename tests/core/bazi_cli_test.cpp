@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "TestConfig.h"
 #include "commands/Command.h"
 #include "core/bazi_fixture.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "naming_fixture.h"
 #include "tables/PersonalityTable.h"
@@ -27,11 +27,12 @@ Output RunCommand(std::vector<std::string> args) {
 }
 
 std::string Golden(const char* name) {
-  std::ifstream in(std::filesystem::path(ZORVAN_TEST_DATA_DIR) / "bazi" / name / "expected.txt",
-                   std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  for (const std::string& line : testing::ReadGolden(std::filesystem::path(ZORVAN_TEST_DATA_DIR) /
+                                                     "bazi" / name / "expected.txt")) {
+    text += line + "\n";
+  }
+  return text;
 }
 
 TEST(BaziCli, PillarsAsNameValueLines) {

@@ -78,7 +78,7 @@ TEST(PillarLookupsTest, MissingWeightRowsCountAsZero) {
   testing::BaziFixtureDb db;
   db.Weight("chenggu1", 1980, 1.5);
   db.Weight("chenggu2", 1, 0.6);
-  db.Dream("INSERT INTO chenggu VALUES ('21', 'verse', 'reading')");
+  db.Exec("INSERT INTO chenggu VALUES ('21', 'verse', 'reading')");
   // No day or hour rows: 1.5 + 0.6 = 2.1.
   EXPECT_EQ(U(BoneWeightText("1980", "1", "31", "24", 0)), "你的骨重为：2两1钱");
 }

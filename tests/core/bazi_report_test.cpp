@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "TestConfig.h"
 #include "bazi/BaziReport.h"
 #include "core/bazi_fixture.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 
@@ -26,13 +25,6 @@ BaziInputs Inputs(const char* surname, const char* year, const char* month, cons
 std::vector<std::string> Utf8(const std::vector<std::string>& gbkLines) {
   std::vector<std::string> lines;
   for (const std::string& line : gbkLines) lines.push_back(GbkToUtf8(line));
-  return lines;
-}
-
-std::vector<std::string> ReadGolden(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -64,12 +56,7 @@ TEST_F(BaziReportTest, GoldenReports) {
     EXPECT_TRUE(result.dateMessages.empty());
     const std::vector<std::string> lines = Utf8(result.lines);
     const std::filesystem::path golden = goldenDir / c.name / "expected.txt";
-    if (std::getenv("ZORVAN_UPDATE_GOLDEN") != nullptr) {
-      std::filesystem::create_directories(golden.parent_path());
-      std::ofstream out(golden, std::ios::binary);
-      for (const std::string& line : lines) out << line << '\n';
-    }
-    EXPECT_EQ(lines, ReadGolden(golden));
+    testing::ExpectGolden(lines, golden);
   }
 }
 
@@ -148,7 +135,7 @@ TEST_F(BaziReportTest, ConversionErrors) {
 }
 
 TEST_F(BaziReportTest, ABoneWeightFailureKeepsTheLinesWritten) {
-  db.Dream("DROP TABLE chenggu3");
+  db.Exec("DROP TABLE chenggu3");
   const BaziReportResult result =
       BuildBaziReport(Inputs("李", "1984", "2", "4", "午 12", "0", "男", 0), kToday);
   EXPECT_EQ(result.outcome, Outcome::Abandoned);

@@ -75,19 +75,7 @@ int RunBazi(const Args& args, CliIo& io) {
   const BaziReportResult result =
       BuildBaziReport(inputs, today.empty() ? Today() : ParseShortDate(today));
   for (const std::string& message : result.dateMessages) io.Error(GbkToUtf8(message));
-  for (const std::string& line : result.lines) io.Line(line);
-  switch (result.outcome) {
-    case BaziReportResult::Outcome::Report:
-      return 0;
-    case BaziReportResult::Outcome::Message:
-    case BaziReportResult::Outcome::Error:
-      io.Error(GbkToUtf8(result.message));
-      return 1;
-    case BaziReportResult::Outcome::Abandoned:
-      io.Error("the reading ended: a bone-weight lookup failed");
-      return 1;
-  }
-  return 1;
+  return WriteReportResult(result, io, "the reading ended: a bone-weight lookup failed");
 }
 
 // personality MONTH DAY

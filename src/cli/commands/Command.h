@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Gbk.h"
+
 namespace zorvan::cli {
 
 // Where a command writes. Commands hand over GBK lines; the terminal gets UTF-8
@@ -57,6 +59,26 @@ class OptionReader {
  private:
   const Args& args_;
 };
+
+// Writes a report builder's result: its lines, then for an input message or
+// error its text on the error stream. The result's Outcome has the members
+// Report, Message, Error and Abandoned. Returns the exit code.
+template <class Result>
+int WriteReportResult(const Result& result, CliIo& io, std::string_view abandoned) {
+  for (const std::string& line : result.lines) io.Line(line);
+  switch (result.outcome) {
+    case Result::Outcome::Report:
+      return 0;
+    case Result::Outcome::Message:
+    case Result::Outcome::Error:
+      io.Error(GbkToUtf8(result.message));
+      return 1;
+    case Result::Outcome::Abandoned:
+      io.Error(abandoned);
+      return 1;
+  }
+  return 1;
+}
 
 // The year, month and day of a "YYYY-MM-DD" argument as typed: the texts
 // between the dashes, as a window's date fields would hold them. Throws

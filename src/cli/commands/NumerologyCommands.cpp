@@ -78,20 +78,8 @@ int RunAnalyze(const Args& args, CliIo& io) {
   const std::string today = options.Value("--today");
   const SolarDate todayDate = today.empty() ? Today() : ParseShortDate(today);
 
-  const NameAnalysisResult result = AnalyseName(inputs, todayDate);
-  for (const std::string& line : result.lines) io.Line(line);
-  switch (result.outcome) {
-    case NameAnalysisResult::Outcome::Report:
-      return 0;
-    case NameAnalysisResult::Outcome::Message:
-    case NameAnalysisResult::Outcome::Error:
-      io.Error(GbkToUtf8(result.message));
-      return 1;
-    case NameAnalysisResult::Outcome::Abandoned:
-      io.Error("the analysis ended: a reference lookup failed");
-      return 1;
-  }
-  return 1;
+  return WriteReportResult(AnalyseName(inputs, todayDate), io,
+                           "the analysis ended: a reference lookup failed");
 }
 
 }  // namespace
