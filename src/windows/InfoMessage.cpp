@@ -39,7 +39,7 @@ void ShowPlainMessage(const QString& text, QWidget* parent) {
     Handler()(text);
     return;
   }
-  ShowBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, parent);
+  ShowBox(QMessageBox::NoIcon, QApplication::applicationName(), text, parent);
 }
 
 void ShowErrorReport(const QString& text, QWidget* parent) {
