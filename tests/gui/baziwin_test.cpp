@@ -124,6 +124,14 @@ class BaziWinTest : public QObject {
     QPointer<TFrmNote> empty = OpenArticle(window_.get(), "XM099");
     QCOMPARE(empty->windowTitle(), QStringLiteral("算命"));
     QCOMPARE(empty->Memo->toPlainText(), QString());
+    // A database that cannot be read: no window and no message.
+    QTemporaryDir elsewhere;
+    SetProgramDirectory(elsewhere.path().toStdString());
+    const qsizetype before = NoteWindows().size();
+    QVERIFY(OpenArticle(window_.get(), "XM016") == nullptr);
+    SetProgramDirectory(ZORVAN_BIN_DIR);
+    QCOMPARE(NoteWindows().size(), before);
+    QCOMPARE(messages_, QStringList());
   }
 
   void reportOpensInANewArticleWindow() {
