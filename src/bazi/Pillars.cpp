@@ -1,5 +1,7 @@
 #include "bazi/Pillars.h"
 
+#include <algorithm>
+
 #include "bazi/PillarLookups.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarDays.h"
@@ -69,10 +71,12 @@ std::string Pillar::BranchText() const { return EarthlyBranches[static_cast<size
 std::string HiddenStemsOf(int branch) { return Gbk(kHiddenStems[Mod(branch, 12)]); }
 
 bool IsJieTerm(std::string_view name) {
-  for (const char* term : kJieTerms) {
-    if (name == Gbk(term)) return true;
-  }
-  return false;
+  static const std::vector<std::string> terms = [] {
+    std::vector<std::string> gbk;
+    for (const char* term : kJieTerms) gbk.push_back(Gbk(term));
+    return gbk;
+  }();
+  return std::find(terms.begin(), terms.end(), name) != terms.end();
 }
 
 FourPillars& SharedFourPillars() {
