@@ -38,9 +38,9 @@ std::string HiddenStem(const std::string& hidden, size_t k) {
   return BytesAt(hidden, 2 * k - 1, 2);
 }
 
-// The rows of a table whose first S rows carry an extra first column: `label`
-// (six bytes) on row 0, `first(i)` in that column, and `cell(S + i + 10k)` for
-// k = 0..8 in the others.
+// Row i of a table of ten columns by age: the first s rows carry an extra first
+// column, cell(i), behind `label` (six bytes) on row 0 and six blanks below it;
+// every row then has cell(s + i + 10k) for k = 0..8, three blanks apart.
 template <class Cell>
 void AddTableRow(int i, int s, const std::string& label, Cell cell,
                  std::vector<std::string>& lines) {
