@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n
   libsqlite3-dev libbz2-dev libgtest-dev libbenchmark-dev
   unicode-data opencc fonts-noto-cjk adwaita-icon-theme
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

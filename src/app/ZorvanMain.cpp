@@ -35,23 +35,30 @@
 #include "text/Text.h"
 #include "windows/BaziReportWindow.h"
 #include "windows/CommandGuard.h"
+#include "windows/ContactData.h"
 #include "windows/DateWin.h"
 #include "windows/FieldItems.h"
+#include "windows/Fonts.h"
 #include "windows/GlyphIcon.h"
 #include "windows/InfoMessage.h"
 #include "windows/Marquee.h"
+#include "windows/NumberWindow.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
+#include "windows/Uabout.h"
 #include "windows/UntNote.h"
+#include "windows/UntOnther.h"
+#include "windows/UntWangm.h"
 #include "windows/UntWuxing.h"
 #include "windows/Unt_Main.h"
+#include "windows/Untabt.h"
+#include "windows/Unthearjx.h"
+#include "windows/WindowParts.h"
+#include "windows/huangdao.h"
 
 namespace zorvan {
 namespace {
 
-const QString kHomePage = QStringLiteral("https://www.example.com/zorvan/");
-const QString kSupportMail = QStringLiteral("service@example.com");
-const QString kChatLink = QStringLiteral("https://www.example.com/zorvan/chat?account=10000");
 // How many result lines the window shows per turn of its event loop.
 constexpr size_t kLinesPerSlice = 600;
 
@@ -130,7 +137,7 @@ TFrmQiming::TFrmQiming(QWidget* parent)
 
 TFrmQiming::~TFrmQiming() {
   runFlag_ = false;
-  EndWorker();
+  EndWorker(Leftovers::Drop);
 }
 
 void TFrmQiming::SetProcessEnd(ProcessEnd end) { ProcessEndStep() = std::move(end); }
@@ -226,11 +233,11 @@ void TFrmQiming::BuildMenus() {
   }
 
   QMenu* almanac = menuBar()->addMenu(QStringLiteral("吉日(&H)"));
-  AddCommand(almanac, QStringLiteral("本日吉日"), nullptr);
+  AddCommand(almanac, QStringLiteral("本日吉日"), [this] { OpenAlmanacWindow(this); });
   AddCommand(almanac, QStringLiteral("吉日分类查询"), nullptr);
 
   QMenu* dreams = menuBar()->addMenu(QStringLiteral("解梦(&J)"));
-  AddCommand(dreams, QStringLiteral("周公解析"), nullptr);
+  AddCommand(dreams, QStringLiteral("周公解析"), [this] { OpenModalFresh<TFrmheartJx>(this); });
   AddCommand(dreams, QStringLiteral("解梦全书"), nullptr);
 
   QMenu* omens = menuBar()->addMenu(QStringLiteral("民俗(&M)"));
@@ -241,21 +248,24 @@ void TFrmQiming::BuildMenus() {
       {u"耳鸣测占卜", u"耳鸣测吉凶"}};
   int omenIndex = 0;
   for (const auto& omen : kOmens) {
-    QAction* item = AddCommand(omens, QString::fromUtf16(omen[0]), nullptr);
-    item->setData(QStringList{QString::fromUtf16(omen[1]), QString::number(omenIndex++)});
+    const QString caption = QString::fromUtf16(omen[1]);
+    const int index = omenIndex++;
+    QAction* item = AddCommand(omens, QString::fromUtf16(omen[0]),
+                               [this, caption, index] { OpenOmenWindow(this, caption, index); });
+    item->setData(QStringList{caption, QString::number(index)});
   }
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&G)"));
-  AddCommand(tools, QStringLiteral("手机号码分析"), nullptr);
-  AddCommand(tools, QStringLiteral("QQ号码分析"), nullptr);
-  AddCommand(tools, QStringLiteral("更多数字分析"), nullptr);
-  AddCommand(tools, QStringLiteral("网名分析"), nullptr);
+  AddCommand(tools, QStringLiteral("手机号码分析"), [this] { OpenModalFresh<TFrm_SJcs>(this); });
+  AddCommand(tools, QStringLiteral("QQ号码分析"), [this] { OpenModalFresh<TFrmQQhm>(this); });
+  AddCommand(tools, QStringLiteral("更多数字分析"), [this] { OpenModalFresh<TFrm_onther>(this); });
+  AddCommand(tools, QStringLiteral("网名分析"), [this] { OpenModalFresh<TFrmWangming>(this); });
   tools->addSeparator();
-  AddCommand(tools, QStringLiteral("生男生女"), nullptr);
+  AddCommand(tools, QStringLiteral("生男生女"), [this] { OpenModalFresh<TFrm_NanNv>(this); });
   AddCommand(tools, QStringLiteral("万年历法"), [this] { OpenPerpetualCalendar(this); });
 
   QMenu* service = menuBar()->addMenu(QStringLiteral("服务(&R)"));
-  AddCommand(service, QStringLiteral("客户服务"), nullptr);
+  AddCommand(service, QStringLiteral("客户服务"), [this] { OpenModalFresh<TFrm_servers>(this); });
   AddCommand(service, QStringLiteral("给我们发邮件"),
              [this] { OpenUrl(QStringLiteral("mailto:") + kSupportMail); });
   AddCommand(service, QStringLiteral("与QQ对话"), [this] { OpenUrl(kChatLink); });
@@ -267,7 +277,7 @@ void TFrmQiming::BuildMenus() {
         QStringLiteral("使用中遇到问题，请发邮件到 %1 ，我们会尽快答复您！").arg(kSupportMail),
         this);
   });
-  AddCommand(help, QStringLiteral("关于软件"), nullptr);
+  AddCommand(help, QStringLiteral("关于软件"), [this] { OpenModalFresh<TAbout>(this); });
   AddCommand(help, QStringLiteral("软件升级"), [this] {
     ShowInfoMessage(QStringLiteral("感谢你的使用,软件是最新版无需升级!"), this);
   });
@@ -292,9 +302,9 @@ void TFrmQiming::BuildToolBar() {
       {u"五行查询", u"行", QColor(0x2E, 0x7D, 0x32), [this] { OpenWuxing(this, connection_); }},
       {u"五格数理", u"格", QColor(0xEF, 0x6C, 0x00), [this] { OpenArticle(this, "XM016"); }},
       {u"三才参数", u"才", QColor(0x00, 0x83, 0x8F), [this] { OpenArticle(this, "XM017"); }},
-      {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), nullptr},
+      {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), [this] { OpenAlmanacWindow(this); }},
       {u"周公解梦", u"梦", QColor(0x45, 0x5A, 0x64), nullptr},
-      {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), nullptr},
+      {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), [this] { OpenModalFresh<TFrm_NanNv>(this); }},
       {u"万年历法", u"历", QColor(0x4E, 0x34, 0x2E), [this] { OpenPerpetualCalendar(this); }},
       {u"退出软件", u"退", QColor(0x61, 0x61, 0x61), [this] { ExitProgram(); }},
   };
@@ -423,6 +433,8 @@ QWidget* TFrmQiming::BuildPanes() {
   MemoSuccess = Pane(QStringLiteral("起名结果"));
   MemoSuccess->setObjectName(QStringLiteral("MemoSuccess"));
   MemoSuccess->setPlainText(IntroductionLines().join(QChar(u'\n')));
+  // Names are padded with blanks into columns: a face with half-width cells.
+  MemoSuccess->setFont(PaddedTextFont());
   REbazi = Pane(QStringLiteral("八字"));
   REbazi->setObjectName(QStringLiteral("REbazi"));
   REbazi->setVisible(false);
@@ -440,13 +452,15 @@ QWidget* TFrmQiming::BuildPanes() {
   QPalette palette = GoodName->palette();
   palette.setColor(QPalette::Text, QColor(0xD0, 0x00, 0x00));
   GoodName->setPalette(palette);
+  GoodName->setFont(PaddedTextFont());
   ResultTabs->addTab(GoodName, QStringLiteral("高分名字"));
 
   splitter->addWidget(mainArea);
   splitter->addWidget(ResultTabs);
   splitter->setStretchFactor(0, 4);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({600, 180});
+  // Wide enough for the introduction and a row of six names at the default size.
+  splitter->setSizes({640, 140});
   layout->addWidget(splitter);
   return holder;
 }
@@ -473,15 +487,17 @@ void TFrmQiming::ConnectFieldEvents() {
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !exiting_) {
-    if (watched == Xing) {
-      XingExit();
-    } else if (watched == Gudingzi) {
-      GudingziExit();
-    } else if (watched == ZuidiFee) {
-      ZuidiFeeExit();
-    } else if (watched == Sorcss) {
-      SorcssExit();
-    }
+    RunGuarded(this, [this, watched] {
+      if (watched == Xing) {
+        XingExit();
+      } else if (watched == Gudingzi) {
+        GudingziExit();
+      } else if (watched == ZuidiFee) {
+        ZuidiFeeExit();
+      } else if (watched == Sorcss) {
+        SorcssExit();
+      }
+    });
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -562,8 +578,9 @@ void TFrmQiming::CBXingshiClick() {
 void TFrmQiming::CBFeeXXClick() { RefreshIfSurname(); }
 
 void TFrmQiming::StartNaming() {
-  // A run still in progress runs to its end first (unless it was stopped).
-  EndWorker();
+  // A run still in progress runs to its end first (unless it was stopped);
+  // the new run clears the panes, so what the old one left queued is dropped.
+  EndWorker(Leftovers::Drop);
   runShown_ = false;
   sink_ = std::make_unique<NamingEventBatcher>([this](std::vector<NamingEvent> events) {
     QMetaObject::invokeMethod(
@@ -575,27 +592,42 @@ void TFrmQiming::StartNaming() {
                                         runFlag_, *sink_);
 }
 
-void TFrmQiming::StopNaming() { runFlag_ = false; }
+// To the user the listing is the run: the worker may long have finished while
+// its rows are still being shown, so a stop also ends the listing at the next
+// stop point (a group of nine) the window reaches.
+void TFrmQiming::StopNaming() {
+  runFlag_ = false;
+  if (runShown_) return;
+  stopRequested_ = true;
+  QueueNamingEvents({});
+}
 
 bool TFrmQiming::NamingInProgress() const { return !runShown_; }
 
-void TFrmQiming::EndWorker() {
+void TFrmQiming::EndWorker(Leftovers leftovers) {
   if (worker_) worker_->WaitFor();
   worker_.reset();
   sink_.reset();
-  // Show what the ended run handed over before anything new starts.
+  // Take in what the ended run handed over before anything new starts.
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-  ApplyNamingEvents(std::numeric_limits<size_t>::max());
+  if (leftovers == Leftovers::Drop) {
+    namingEvents_.clear();
+    runShown_ = true;
+    stopRequested_ = false;
+    dropUntilFinished_ = false;
+  } else {
+    ApplyNamingEvents(std::numeric_limits<size_t>::max());
+  }
 }
 
-void TFrmQiming::WaitForNaming() { EndWorker(); }
+void TFrmQiming::WaitForNaming() { EndWorker(Leftovers::Show); }
 
 // Rows arrive in batches, in the order the run wrote them. They are shown a
 // slice at a time so the window keeps answering while a long listing fills;
 // consecutive lines for one pane are appended in one go.
 void TFrmQiming::QueueNamingEvents(std::vector<NamingEvent> events) {
   for (NamingEvent& event : events) namingEvents_.push_back(std::move(event));
-  if (drainScheduled_) return;
+  if (drainScheduled_ || namingEvents_.empty()) return;
   drainScheduled_ = true;
   QTimer::singleShot(0, this, [this] {
     drainScheduled_ = false;
@@ -615,6 +647,7 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
   };
   for (size_t lines = 0; !namingEvents_.empty() && lines < maxLines; namingEvents_.pop_front()) {
     const NamingEvent& event = namingEvents_.front();
+    if (dropUntilFinished_ && event.kind != NamingEvent::Kind::Finished) continue;
     switch (event.kind) {
       case NamingEvent::Kind::ClearSuccess:
         flush();
@@ -634,8 +667,18 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
         good << FromGbk(event.text);
         ++lines;
         break;
+      case NamingEvent::Kind::StopPoint:
+        if (stopRequested_) {
+          // The final flush of a run stopped here; the rest is not shown.
+          if (!good.isEmpty()) flush();
+          if (!event.text.empty()) success << FromGbk(event.text);
+          dropUntilFinished_ = true;
+        }
+        break;
       case NamingEvent::Kind::Finished:
         runShown_ = true;
+        stopRequested_ = false;
+        dropUntilFinished_ = false;
         break;
     }
   }
@@ -651,7 +694,7 @@ void TFrmQiming::SaveNaming() {
 void TFrmQiming::PageSetup() { printer_->PageSetup(this); }
 
 void TFrmQiming::PrintNaming() {
-  printer_->Print(this, MemoSuccess->toPlainText().split(QChar(u'\n')));
+  printer_->Print(this, MemoSuccess->toPlainText().split(QChar(u'\n')), Trimmed(Xing->text()));
 }
 
 void TFrmQiming::OpenNameAnalysisFromFields() {

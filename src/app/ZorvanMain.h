@@ -95,7 +95,10 @@ class TFrmQiming : public QMainWindow {
 
   void QueueNamingEvents(std::vector<NamingEvent> events);
   void ApplyNamingEvents(size_t maxLines);
-  void EndWorker();
+  // Waits for the worker to end; what it left queued is then shown (Show) or
+  // dropped (Drop, when a new run replaces it).
+  enum class Leftovers { Show, Drop };
+  void EndWorker(Leftovers leftovers);
 
  public:
   void StartNaming();  // "马上起名"
@@ -151,6 +154,10 @@ class TFrmQiming : public QMainWindow {
   std::deque<NamingEvent> namingEvents_;  // handed over by the run, not yet shown
   bool drainScheduled_ = false;
   bool runShown_ = true;  // the last run's end has been shown
+  // "停止起名" was pressed while rows were still queued: the listing ends at
+  // the next stop point the window reaches, and what follows is dropped.
+  bool stopRequested_ = false;
+  bool dropUntilFinished_ = false;
   std::unique_ptr<LinePrinter> printer_;
   RefreshHook refreshHook_;
   int nameFormCode_ = 0;

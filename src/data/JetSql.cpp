@@ -141,6 +141,7 @@ class Translator {
  public:
   explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
     MatchParentheses();
+    RefuseSecondStatement();
     MarkTextConcatenation();
     QuoteNumericTableNames();
   }
@@ -149,8 +150,16 @@ class Translator {
     std::string out;
     out.reserve(tokens_.size() * 4);
     RenderRangeInto(0, tokens_.size(), out);
-    return out;
+    if (hoisted_.empty()) return out;
+    std::string with = "with ";
+    for (size_t k = 0; k < hoisted_.size(); ++k) {
+      with += (k > 0 ? ", zz_q" : "zz_q") + std::to_string(k + 1) + " as (" + hoisted_[k] + ")";
+    }
+    return with + " " + out;
   }
+
+  // Deeper than any statement the program writes, shallow enough for the stack.
+  static constexpr size_t kMaxNesting = 200;
 
  private:
   void MatchParentheses() {
@@ -158,6 +167,8 @@ class Translator {
     std::vector<size_t> open;
     for (size_t i = 0; i < tokens_.size(); ++i) {
       if (IsSymbol(tokens_[i], "(")) {
+        if (open.size() >= kMaxNesting)
+          throw DataError("Syntax error: the SQL statement is nested too deeply");
         open.push_back(i);
       } else if (IsSymbol(tokens_[i], ")")) {
         if (open.empty())
@@ -168,6 +179,18 @@ class Translator {
       }
     }
     if (!open.empty()) throw DataError("Syntax error: unbalanced parentheses in the SQL statement");
+  }
+
+  // One statement per text: a ";" may only end it.
+  void RefuseSecondStatement() const {
+    for (size_t i = 0; i < tokens_.size(); ++i) {
+      if (!IsSymbol(tokens_[i], ";")) continue;
+      for (size_t k = i + 1; k < tokens_.size(); ++k) {
+        if (tokens_[k].kind != Kind::Space && !IsSymbol(tokens_[k], ";"))
+          throw DataError("Characters found after end of SQL statement");
+      }
+      return;
+    }
   }
 
   // A chain "x + y + z" at one nesting depth joins texts when one of its
@@ -247,9 +270,18 @@ class Translator {
     for (size_t i = begin; i < end;) {
       const Token& token = tokens_[i];
       if (IsSymbol(token, "(")) {
-        out += '(';
-        RenderRangeInto(i + 1, match_[i], out);
-        out += ')';
+        if (insideRankedSource_ > 0 && IsRankedSelect(i + 1, match_[i])) {
+          // Written once as a named part of the statement, so the source that
+          // a ranked select repeats holds only its name.
+          std::string part;
+          RenderRangeInto(i + 1, match_[i], part);
+          hoisted_.push_back(std::move(part));
+          out += "(select * from zz_q" + std::to_string(hoisted_.size()) + ")";
+        } else {
+          out += '(';
+          RenderRangeInto(i + 1, match_[i], out);
+          out += ')';
+        }
         i = match_[i] + 1;
       } else if (IsWord(token, "select")) {
         size_t stop =
@@ -261,6 +293,22 @@ class Translator {
         ++i;
       }
     }
+  }
+
+  // The "order by" at this depth in [begin, end), or end.
+  size_t OrderBy(size_t begin, size_t end) const {
+    return FindAtDepth(begin, end, [this, end](size_t k) {
+      size_t next = NextSolid(k + 1, end);
+      return IsWord(tokens_[k], "order") && next < end && IsWord(tokens_[next], "by");
+    });
+  }
+
+  // Whether [begin, end) is a select with "top" and "order by" (its rows are ranked).
+  bool IsRankedSelect(size_t begin, size_t end) const {
+    size_t select = NextSolid(begin, end);
+    if (select >= end || !IsWord(tokens_[select], "select")) return false;
+    size_t top = NextSolid(select + 1, end);
+    return top < end && IsWord(tokens_[top], "top") && OrderBy(top + 1, end) != end;
   }
 
   // One select from its "select" keyword up to `end` (a union or the end of its group).
@@ -281,32 +329,36 @@ class Translator {
       RenderRangeInto(bodyStart, end, out);
       return;
     }
-    size_t order = FindAtDepth(bodyStart, end, [this, end](size_t k) {
-      size_t next = NextSolid(k + 1, end);
-      return IsWord(tokens_[k], "order") && next < end && IsWord(tokens_[next], "by");
-    });
-    std::string body = RenderRange(bodyStart, order);
-    std::string ordering = RenderRange(order, end);
+    size_t order = OrderBy(bodyStart, end);
     std::string limited;
     if (order == end) {
-      limited = keyword + " " + body + " limit " + top;
+      limited = keyword + " " + RenderRange(bodyStart, end) + " limit " + top;
     } else {
       // Jet returns the rows tied with the n-th one as well: count the rows whose
-      // rank within the same order is at most n, and take that many.
+      // rank within the same order is at most n, and take that many. The source
+      // and the keys stand twice in the result; each is rendered once, and a
+      // ranked select inside them is written as a named part of its own, so the
+      // text grows in step with the statement however deep they nest.
       size_t from =
           FindAtDepth(bodyStart, order, [this](size_t k) { return IsWord(tokens_[k], "from"); });
       if (from == order) throw DataError("Syntax error: top with order by needs a from clause");
       size_t by = NextSolid(NextSolid(order + 1, end) + 1, end);
+      std::string columns = RenderRange(bodyStart, from);
+      ++insideRankedSource_;
+      std::string source = RenderRange(from, order);
       std::string keys = RenderRange(by, end);
-      limited = keyword + " " + body + ordering +
+      --insideRankedSource_;
+      limited = keyword + " " + columns + source + RenderRange(order, by) + keys +
                 " limit (select count(*) from (select rank() over (order by " + keys +
-                ") as zz_rank " + RenderRange(from, order) + ") where zz_rank <= " + top + ")";
+                ") as zz_rank " + source + ") where zz_rank <= " + top + ")";
     }
     out += compound ? "select * from (" + limited + ")" : limited;
   }
 
   std::vector<Token> tokens_;
   std::vector<size_t> match_;
+  int insideRankedSource_ = 0;        // rendering the source of a ranked select
+  std::vector<std::string> hoisted_;  // named parts: zz_q1, zz_q2, ...
 };
 
 }  // namespace

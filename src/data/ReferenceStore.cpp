@@ -52,6 +52,19 @@ std::string DataSourceOf(std::string_view connectionString) {
   return std::string(connectionString.substr(at, end == std::string_view::npos ? end : end - at));
 }
 
+int ReferenceConnection::OnlyReading(void*, int action, const char*, const char*, const char*,
+                                     const char*) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    default:
+      return SQLITE_DENY;
+  }
+}
+
 ReferenceConnection::ReferenceConnection(std::string_view connectionString)
     : file_(DataSourceOf(connectionString)) {
   if (file_.empty()) throw DataError("The connection text names no data source");
@@ -62,6 +75,9 @@ ReferenceConnection::ReferenceConnection(std::string_view connectionString)
     db_ = nullptr;
     throw DataError("Could not find file '" + file_ + "'.");
   }
+  // The reference databases are only read: anything but reading (vacuum into
+  // a file, attaching another, pragmas) is refused when it is prepared.
+  sqlite3_set_authorizer(db_, &OnlyReading, nullptr);
 }
 
 ReferenceConnection::~ReferenceConnection() { sqlite3_close(db_); }
@@ -102,6 +118,11 @@ void ReferenceStore::Open(std::string_view sql) {
   if (statement == nullptr) {
     Close();
     throw DataError("The SQL statement is empty");
+  }
+  if (!sqlite3_stmt_readonly(statement)) {
+    sqlite3_finalize(statement);
+    Close();
+    throw DataError("The reference databases can only be read");
   }
   int count = sqlite3_column_count(statement);
   for (int i = 0; i < count; ++i) columns_.push_back(Utf8ToGbk(sqlite3_column_name(statement, i)));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Text.h"
+
 struct sqlite3;
 
 namespace zorvan {
@@ -50,6 +52,8 @@ class ReferenceConnection {
   const std::string& FileName() const { return file_; }
 
  private:
+  static int OnlyReading(void*, int action, const char*, const char*, const char*, const char*);
+
   sqlite3* db_ = nullptr;
   std::string file_;
 };
@@ -121,5 +125,23 @@ class SilentAbort : public std::runtime_error {
  public:
   SilentAbort() : std::runtime_error("action abandoned") {}
 };
+
+// Runs one lookup (open the query, read its row) under its failure policy.
+// Any data-access error while the query opens or is read counts, and so does a
+// value read that does not convert (a text where a number belongs): Swallow
+// then yields the empty result, SilentAbort ends the user action without a
+// word, Surface lets the error go on to the window that reports it.
+template <class Lookup>
+auto RunLookup(FailurePolicy policy, Lookup&& lookup) -> decltype(lookup()) {
+  try {
+    return lookup();
+  } catch (const DataError&) {
+    if (policy == FailurePolicy::Surface) throw;
+  } catch (const ConversionError&) {
+    if (policy == FailurePolicy::Surface) throw;
+  }
+  if (policy == FailurePolicy::SilentAbort) throw SilentAbort();
+  return decltype(lookup())();
+}
 
 }  // namespace zorvan

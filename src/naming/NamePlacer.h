@@ -17,7 +17,10 @@ class NamingSink {
   virtual void AddSuccessLine(std::string_view gbk) = 0;  // one row of names for `MemoSuccess`
   virtual void AddGoodName(std::string_view gbk) = 0;     // one line for `GoodName`
   virtual void Repaint() {}                               // a group of nine names was placed
-  virtual void Finished() {}                              // the run has ended
+  // A test point of the reading, where a stop ends the listing: `pendingRow`
+  // is what the final flush would write if the run ended here ("" for none).
+  virtual void StopPoint(std::string_view pendingRow) { (void)pendingRow; }
+  virtual void Finished() {}  // the run has ended
 };
 
 // The width of one cell of the name grid, in bytes, and the names in a row.
@@ -47,6 +50,8 @@ class NamePlacer {
   void PlaceName();
   // Writes a partly filled row as the last line.
   void Flush();
+  // The row Flush() would write now, or "" when none.
+  std::string_view PendingRow() const { return rowCount_ > 0 ? row_ : std::string_view(); }
 
   const std::deque<std::string>& MemoSuoyou() const { return MemoSuoyou_; }
 

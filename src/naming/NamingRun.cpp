@@ -49,7 +49,9 @@ void NamingRun::Read(std::string_view sql, bool repaintEveryNine) {
     names.MoveTo(step.row);
     placer_.HandOver(names.FieldText(0));
     if (repaintEveryNine && ++placed % 9 == 0) sink_.Repaint();
-    if (step.stopTest && !RunFlag_) break;
+    if (!step.stopTest) continue;
+    sink_.StopPoint(placer_.PendingRow());
+    if (!RunFlag_) break;
   }
   names.Close();
 }
@@ -103,6 +105,10 @@ void NamingEventBatcher::AddSuccessLine(std::string_view gbk) {
 }
 void NamingEventBatcher::AddGoodName(std::string_view gbk) {
   Push(NamingEvent::Kind::GoodName, gbk);
+}
+
+void NamingEventBatcher::StopPoint(std::string_view pendingRow) {
+  Push(NamingEvent::Kind::StopPoint, pendingRow);
 }
 
 void NamingEventBatcher::Repaint() {

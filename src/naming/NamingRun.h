@@ -63,9 +63,9 @@ class TMythread {
 
 // One thing a run wrote, for handing over to the window's thread in batches.
 struct NamingEvent {
-  enum class Kind { ClearSuccess, ClearGoodNames, SuccessLine, GoodName, Finished };
+  enum class Kind { ClearSuccess, ClearGoodNames, SuccessLine, GoodName, StopPoint, Finished };
   Kind kind;
-  std::string text;  // GBK, for the two line kinds
+  std::string text;  // GBK: the line, or the pending row of a stop point
 };
 
 // A sink that gathers the run's events and hands them on in batches, in
@@ -83,6 +83,7 @@ class NamingEventBatcher : public NamingSink {
   void AddSuccessLine(std::string_view gbk) override;
   void AddGoodName(std::string_view gbk) override;
   void Repaint() override;
+  void StopPoint(std::string_view pendingRow) override;
   void Finished() override;
 
  private:

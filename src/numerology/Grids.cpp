@@ -67,19 +67,15 @@ std::int32_t FiveGrids::Of(GridKind kind) const {
 }
 
 int StrokeCount(std::string_view gbkText) {
-  std::string num;
-  try {
+  return RunLookup(FailurePolicy::SilentAbort, [gbkText] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
     store.Open("Select num from bihua where hanzi like " +
                QuotedSql("%" + std::string(gbkText) + "%"));
     if (store.IsEmpty()) return 0;
-    num = store.FieldText(0);
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
-  int count = 0;
-  if (!TryStrToInt(num, count)) throw SilentAbort();
-  return count;
+    int count = 0;
+    if (!TryStrToInt(store.FieldText(0), count)) throw SilentAbort();
+    return count;
+  });
 }
 
 std::int32_t GridNumber(std::string_view surname, std::string_view given, GridKind kind) {

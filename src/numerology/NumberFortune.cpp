@@ -73,7 +73,7 @@ double NumberClassPoints(int number, GridKind kind) {
 }
 
 std::string NumberTableField(int number, int field) {
-  try {
+  return RunLookup(FailurePolicy::SilentAbort, [number, field]() -> std::string {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
     store.Open(Format("Select * from 81 where num = %d", number));
     if (store.IsEmpty()) return " ";
@@ -89,9 +89,7 @@ std::string NumberTableField(int number, int field) {
       default:
         return {};
     }
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
+  });
 }
 
 }  // namespace zorvan

@@ -34,15 +34,11 @@ std::string ThreeTalentElements(const FiveGrids& grids) {
 }
 
 double ThreeTalentPoints(std::string_view threeTalents) {
-  int grade = 0;
-  try {
+  const int grade = RunLookup(FailurePolicy::SilentAbort, [threeTalents] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
     store.Open("Select djc from sancai where title = " + QuotedSql(threeTalents) + " ");
-    if (store.IsEmpty()) return -1;
-    grade = store.FieldInt(0);
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
+    return store.IsEmpty() ? -1 : store.FieldInt(0);
+  });
   constexpr double kGradePoints[] = {20, 18, 16, 15, 14, 13, 12};
   if (grade < 1 || grade > 7) return -1;
   return kGradePoints[grade - 1];

@@ -12,6 +12,7 @@
 
 #include "calendar/Clock.h"
 #include "calendar/MonthGrid.h"
+#include "windows/CommandGuard.h"
 #include "windows/QtText.h"
 
 namespace zorvan {
@@ -178,18 +179,18 @@ TFRM_Date::TFRM_Date(QWidget* parent)
     LunarLabels[static_cast<size_t>(i)] = lunar;
   }
 
-  connect(UpDown1, &QSpinBox::valueChanged, this, [this](int year) {
-    ShownYear = static_cast<std::uint16_t>(year);
-    FillMonth(ClampedDate());
-  });
-  connect(UpDown2, &QSpinBox::valueChanged, this, [this](int month) {
-    ShownMonth = static_cast<std::uint16_t>(month);
-    FillMonth(ClampedDate());
-  });
-  connect(TodayButton, &QPushButton::clicked, this, [this] {
-    CurrentDate = Today();
-    FormShow();
-  });
+  connect(UpDown1, &QSpinBox::valueChanged, this, Guarded(this, [this](int year) {
+            ShownYear = static_cast<std::uint16_t>(year);
+            FillMonth(ClampedDate());
+          }));
+  connect(UpDown2, &QSpinBox::valueChanged, this, Guarded(this, [this](int month) {
+            ShownMonth = static_cast<std::uint16_t>(month);
+            FillMonth(ClampedDate());
+          }));
+  connect(TodayButton, &QPushButton::clicked, this, Guarded(this, [this] {
+            CurrentDate = Today();
+            FormShow();
+          }));
 
   CurrentDate = Today();
   if (const QScreen* desktop = screen()) {

@@ -12,9 +12,18 @@ InfoMessageHandler& Handler() {
   return handler;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& title, QString text, QWidget* parent) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(u'\r'), QChar(u'\n'));
-  QMessageBox box(icon, title, text, QMessageBox::Ok,
+QuestionHandler& Question() {
+  static QuestionHandler handler;
+  return handler;
+}
+
+QString WithLineBreaks(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QChar(u'\r'), QChar(u'\n'));
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent) {
+  QMessageBox box(icon, title, WithLineBreaks(text), QMessageBox::Ok,
                   parent != nullptr ? parent : QApplication::activeWindow());
   box.exec();
 }
@@ -47,7 +56,18 @@ void ShowErrorReport(const QString& text, QWidget* parent) {
     Handler()(QStringLiteral("错误：") + text);
     return;
   }
-  ShowBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text, parent);
+  ShowBox(QMessageBox::Critical, QApplication::applicationName(), text, parent);
+}
+
+void SetQuestionHandler(QuestionHandler handler) { Question() = std::move(handler); }
+
+bool AskYesNo(const QString& title, const QString& text, QWidget* parent) {
+  if (Question()) return Question()(text);
+  QMessageBox box(QMessageBox::Question, title, WithLineBreaks(text),
+                  QMessageBox::Yes | QMessageBox::No,
+                  parent != nullptr ? parent : QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace zorvan

@@ -27,4 +27,10 @@ void ShowPlainMessage(const QString& text, QWidget* parent = nullptr);
 // when a handler is set (the text is then prefixed with "错误：").
 void ShowErrorReport(const QString& text, QWidget* parent = nullptr);
 
+// A yes-or-no question in a modal box with the given title; true for "yes".
+// Tests answer it through the handler instead of a person.
+bool AskYesNo(const QString& title, const QString& text, QWidget* parent = nullptr);
+using QuestionHandler = std::function<bool(const QString& text)>;
+void SetQuestionHandler(QuestionHandler handler);
+
 }  // namespace zorvan

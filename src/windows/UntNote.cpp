@@ -12,17 +12,11 @@
 #include "data/Articles.h"
 #include "data/ReferenceStore.h"
 #include "windows/CommandGuard.h"
+#include "windows/Fonts.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
 
 namespace zorvan {
-
-QFont MonospacedCjkFont() {
-  QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(14);
-  return font;
-}
 
 TFrmNote::TFrmNote(QWidget* parent)
     : QWidget(parent, Qt::Window), printer_(std::make_unique<LinePrinter>()) {
@@ -50,7 +44,7 @@ TFrmNote::TFrmNote(QWidget* parent)
   Memo->setAcceptRichText(false);
   Memo->setLineWrapMode(QTextEdit::WidgetWidth);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setFont(MonospacedCjkFont());
+  Memo->setFont(PaddedTextFont(10.5));  // the report's tables line up
   Memo->setAccessibleName(QStringLiteral("内容"));
 
   auto* layout = new QVBoxLayout(this);
@@ -85,7 +79,7 @@ QStringList TFrmNote::Lines() const {
   return text.isEmpty() ? QStringList() : text.split(QChar(u'\n'));
 }
 
-void TFrmNote::PrintClick() { printer_->Print(this, Lines()); }
+void TFrmNote::PrintClick() { printer_->Print(this, Lines(), windowTitle()); }
 
 void TFrmNote::PageSetupClick() {
   try {

@@ -40,10 +40,6 @@ class TFrmNote : public QWidget {
   std::unique_ptr<LinePrinter> printer_;
 };
 
-// The face of the report and article panes: CJK characters exactly twice as
-// wide as digits and blanks, so padded columns line up.
-QFont MonospacedCjkFont();
-
 // Opens a new article window with the article of `code` from VelBirth.dll; a
 // code without an article gives an empty window captioned "算命". When the
 // database cannot be read no window opens and nothing is said. Returns the

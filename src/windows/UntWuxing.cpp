@@ -11,6 +11,7 @@
 #include "naming/Combinations.h"
 #include "windows/CommandGuard.h"
 #include "windows/QtText.h"
+#include "windows/WindowParts.h"
 
 namespace zorvan {
 
@@ -23,6 +24,7 @@ TFrmWuxing::TFrmWuxing(std::shared_ptr<ReferenceConnection> connection, QWidget*
       lookup_(std::make_unique<ReferenceStore>(std::move(connection))) {
   setObjectName(QStringLiteral("FrmWuxing"));
   setWindowTitle(QStringLiteral("五行查询(最多可以输入5个字)"));
+  setFont(ToolWindowFont());
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   Edit1 = new QLineEdit;

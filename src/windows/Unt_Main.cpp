@@ -15,10 +15,12 @@
 
 #include "calendar/Clock.h"
 #include "numerology/NameAnalysisReport.h"
+#include "windows/CommandGuard.h"
 #include "windows/FieldItems.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
+#include "windows/WindowParts.h"
 
 namespace zorvan {
 
@@ -38,14 +40,6 @@ QComboBox* MakeList(const char* objectName, const QStringList& items, const QStr
     box->setCurrentIndex(static_cast<int>(items.indexOf(text)));
   }
   return box;
-}
-
-// A label a person reads beside a field; it also names the field for assistive tools.
-QLabel* Caption(const QString& text, QWidget* field) {
-  auto* label = new QLabel(text);
-  label->setBuddy(field);
-  field->setAccessibleName(text.trimmed());
-  return label;
 }
 
 }  // namespace
@@ -99,9 +93,10 @@ void TFrmmain::BuildFields() {
   RzBitBtnprint = button("RzBitBtnprint", QStringLiteral("打印"));
   BitBtnsave = button("BitBtnsave", QStringLiteral("保存"));
   RzBitBtn4 = button("RzBitBtn4", QStringLiteral("退出"));
-  connect(RzButton1, &QPushButton::clicked, this, &TFrmmain::RzButton1Click);
-  connect(RzBitBtnprint, &QPushButton::clicked, this, &TFrmmain::RzBitBtnprintClick);
-  connect(BitBtnsave, &QPushButton::clicked, this, &TFrmmain::BitBtnsaveClick);
+  connect(RzButton1, &QPushButton::clicked, this, Guarded(this, [this] { RzButton1Click(); }));
+  connect(RzBitBtnprint, &QPushButton::clicked, this,
+          Guarded(this, [this] { RzBitBtnprintClick(); }));
+  connect(BitBtnsave, &QPushButton::clicked, this, Guarded(this, [this] { BitBtnsaveClick(); }));
   connect(RzBitBtn4, &QPushButton::clicked, this, &QDialog::close);
 
   RzMemo1 = new QPlainTextEdit;
@@ -112,11 +107,11 @@ void TFrmmain::BuildFields() {
   RzMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(Caption(QStringLiteral("姓"), NameA));
+  nameRow->addWidget(FieldCaption(QStringLiteral("姓"), NameA));
   nameRow->addWidget(NameA);
-  nameRow->addWidget(Caption(QStringLiteral("名"), NameB));
+  nameRow->addWidget(FieldCaption(QStringLiteral("名"), NameB));
   nameRow->addWidget(NameB);
-  nameRow->addWidget(Caption(QStringLiteral("姓别"), Sex));
+  nameRow->addWidget(FieldCaption(QStringLiteral("姓别"), Sex));
   nameRow->addWidget(Sex);
   nameRow->addSpacing(12);
   auto* hint = new QLabel(QStringLiteral("请填写姓名和生日信息，最后点姓名分析测算！"));
@@ -125,18 +120,18 @@ void TFrmmain::BuildFields() {
   nameRow->addStretch();
 
   auto* dateRow = new QHBoxLayout;
-  dateRow->addWidget(Caption(QStringLiteral("生日(公历) "), ComDate));
+  dateRow->addWidget(FieldCaption(QStringLiteral("生日(公历) "), ComDate));
   dateRow->addWidget(ComDate);
   dateRow->addWidget(SYear);
-  dateRow->addWidget(Caption(QStringLiteral("年"), SYear));
+  dateRow->addWidget(FieldCaption(QStringLiteral("年"), SYear));
   dateRow->addWidget(SMonth);
-  dateRow->addWidget(Caption(QStringLiteral("月"), SMonth));
+  dateRow->addWidget(FieldCaption(QStringLiteral("月"), SMonth));
   dateRow->addWidget(Sday);
-  dateRow->addWidget(Caption(QStringLiteral("日"), Sday));
+  dateRow->addWidget(FieldCaption(QStringLiteral("日"), Sday));
   dateRow->addWidget(Shour);
-  dateRow->addWidget(Caption(QStringLiteral("时"), Shour));
+  dateRow->addWidget(FieldCaption(QStringLiteral("时"), Shour));
   dateRow->addWidget(RzComboBox8);
-  dateRow->addWidget(Caption(QStringLiteral("分"), RzComboBox8));
+  dateRow->addWidget(FieldCaption(QStringLiteral("分"), RzComboBox8));
   dateRow->addStretch();
 
   auto* buttonRow = new QHBoxLayout;
@@ -206,7 +201,7 @@ void TFrmmain::RzBitBtnprintClick() {
     ShowInfoMessage(QStringLiteral("请先点姓名分析，再打印分析结果!"), this);
     return;
   }
-  printer_->Print(this, lines);
+  printer_->Print(this, lines, NameA->text().trimmed() + NameB->text().trimmed());
 }
 
 void TFrmmain::BitBtnsaveClick() {

@@ -129,18 +129,19 @@ TEST(Bihua, HoldsEveryStandardCharacterThatGbkHoldsExactlyOnce) {
 TEST(Bihua, KnownNameCountsThroughTheLookup) {
   // Kangxi counts of the traditional form, radicals in full, numerals by value;
   // the simplified form carries the count of its traditional form, a surname
-  // form its own (范 11), and another traditional candidate its own (範 15).
+  // form its own (范 11, 干 3), and another traditional candidate its own (範
+  // 15); 求 counts 7 and 艳 is 艷, as the naming tables have them.
   const struct {
     const char* characters;
     int strokes;
   } kCases[] = {
       {"一", 1},
       {"二", 2},
-      {"三子于", 3},
+      {"三子于干", 3},
       {"四王", 4},
       {"五", 5},
       {"六宇后朴", 6},
-      {"七李吴吳江余", 7},
+      {"七李吴吳江余求", 7},
       {"八周林明雨欣朋於", 8},
       {"九河思怡建後", 9},
       {"十徐孙孫轩軒玲党", 10},
@@ -151,7 +152,9 @@ TEST(Bihua, KnownNameCountsThroughTheLookup) {
       {"刘劉欧歐郭万叶範", 15},
       {"陈陳道", 16},
       {"阳陽", 17},
-      {"魏", 18},
+      {"魏萧蕭", 18},
+      {"岩巖", 23},
+      {"艳艷", 24},
   };
   for (const auto& row : kCases) {
     for (const auto& c : Characters(row.characters)) {
@@ -244,7 +247,10 @@ TEST(Word, EnoughCharactersOfEachSexForEveryCount) {
       // The two-character form's clause: exactly the chosen sex.
       auto names = Rows(kNamingDb, "select zi from word where 1 = 1  and xb = '" +
                                        std::string(sex) + "'  and bh = " + std::to_string(bh));
-      EXPECT_GE(names.size(), 15u) << bh << sex;
+      // Three strokes hold no further girl's character worth a name since 丫
+      // (a maid) left the pool.
+      size_t least = bh == 3 && std::string(sex) == "女" ? 14u : 15u;
+      EXPECT_GE(names.size(), least) << bh << sex;
     }
   }
 }
@@ -276,36 +282,116 @@ TEST(Word, ColumnsHoldOnlyTheirValues) {
   }
 }
 
-TEST(Word, ElementsFollowTheRadicalTheReadingAndTheExceptions) {
+// The element of a character through the main window's lookup.
+std::string WordElement(const std::string& utf8) {
+  ReferenceStore store(Connection(kNamingDb));
+  store.Open(
+      Utf8ToGbk("select wuhang from word where zi = '" + utf8 + "' or ft = '" + utf8 + "' "));
+  return store.IsEmpty() ? "" : GbkToUtf8(store.FieldText(0));
+}
+
+TEST(Word, ElementsFollowTheNamingTablesAndOurOverrides) {
   const struct {
     const char* characters;
     const char* element;
   } kCases[] = {
-      // by the radical of the traditional form
+      // by the sound classes of the naming tables, where a radical rule errs
+      {"宏豪航恒慧鸿文武", "水"},
+      {"佳嘉杰琪强健雅语月毅彦义", "木"},
+      {"哲珍志张", "火"},
       {"鑫铭", "金"},
       {"林芳", "木"},
-      {"江雪", "水"},
+      {"江", "水"},
       {"炎明", "火"},
-      {"山磊", "土"},
-      // by the initial of the reading (杰 is 傑, 轩 is 軒: no element radical)
-      {"美", "水"},
-      {"丽天", "火"},
-      {"国", "木"},
-      {"杰轩", "金"},
-      {"安宇", "土"},
-      // reviewed exceptions
-      {"秋", "金"},
-      {"春", "木"},
-      {"子", "水"},
+      {"山磊王", "土"},
+      // our overrides: the stems and branches keep the calendar's elements
+      {"甲乙寅卯", "木"},
+      {"丙丁巳午", "火"},
+      {"戊己辰戌丑未", "土"},
+      {"庚辛申酉", "金"},
+      {"壬癸亥子", "水"},
   };
   for (const auto& row : kCases) {
-    for (const auto& c : Characters(row.characters)) {
-      ReferenceStore store(Connection(kNamingDb));
-      store.Open(Utf8ToGbk("select wuhang from word where zi = '" + c + "' or ft = '" + c + "' "));
-      ASSERT_FALSE(store.IsEmpty()) << c;
-      EXPECT_EQ(GbkToUtf8(store.FieldText(0)), row.element) << c;
+    for (const auto& c : Characters(row.characters)) EXPECT_EQ(WordElement(c), row.element) << c;
+  }
+}
+
+// How often word agrees with the committed extract of the naming tables, on
+// the characters offered for names and on the level 1 characters the extract
+// holds. Our overrides are the only disagreements allowed.
+TEST(Word, ElementsAgreeWithTheExtractOfTheNamingTables) {
+  std::map<std::string, std::string> extract;
+  for (const auto& [c, element] : CharsFile("wuxing.tsv", 0, 1)) {
+    EXPECT_TRUE(extract.emplace(c, element).second) << c << " stands twice in wuxing.tsv";
+  }
+  ASSERT_GT(extract.size(), 6000u);
+  std::set<std::string> overridden;
+  for (const auto& [c, element] : CharsFile("wuhang_exceptions.tsv", 0, 1)) overridden.insert(c);
+  std::vector<std::string> level1 = StandardLevels12(3500);
+  if (level1.empty()) GTEST_SKIP() << "Unihan is not installed";
+  const std::set<std::string> level1Set(level1.begin(), level1.end());
+
+  struct Tally {
+    int compared = 0;
+    int agreeing = 0;
+    double Share() const { return compared == 0 ? 0 : 100.0 * agreeing / compared; }
+  } pool, firstLevel;
+  std::set<std::string> seen;
+  for (const auto& row : Rows(kNamingDb, "select zi, wuhang, xb from word")) {
+    if (!seen.insert(row[0]).second) continue;
+    auto listed = extract.find(row[0]);
+    if (listed == extract.end()) continue;
+    bool agrees = listed->second == row[1];
+    if (!agrees) {
+      EXPECT_TRUE(overridden.contains(row[0])) << row[0] << row[1] << listed->second;
+    }
+    bool offered = row[2] == "男" || row[2] == "女" || row[2] == "0";
+    for (Tally* tally :
+         {offered ? &pool : nullptr, level1Set.contains(row[0]) ? &firstLevel : nullptr}) {
+      if (tally == nullptr) continue;
+      ++tally->compared;
+      tally->agreeing += agrees ? 1 : 0;
     }
   }
+  std::printf(
+      "element agreement with the extract: name pool %d of %d (%.1f%%), level 1 %d of %d "
+      "(%.1f%%)\n",
+      pool.agreeing, pool.compared, pool.Share(), firstLevel.agreeing, firstLevel.compared,
+      firstLevel.Share());
+  EXPECT_GT(pool.compared, 1000);
+  EXPECT_GE(pool.Share(), 97.0);
+  EXPECT_GE(firstLevel.Share(), 97.0);
+}
+
+TEST(Word, HoldsEveryStandardCharacterOfLevelsOneAndTwo) {
+  std::vector<std::string> standard = StandardLevels12();
+  if (standard.empty()) GTEST_SKIP() << "Unihan is not installed";
+  auto sexOf = SexesOfCharacters();
+  int held = 0;
+  for (const auto& c : standard) {
+    if (!InGbk(c)) continue;
+    auto found = sexOf.find(c);
+    ASSERT_NE(found, sexOf.end()) << c;
+    ++held;
+    // One row, or the two rows of a character of both sexes.
+    EXPECT_TRUE((found->second.size() == 1 || found->second == std::set<std::string>{"男", "女"}))
+        << c;
+    EXPECT_GT(WordStrokes(c), 0) << c;
+    EXPECT_FALSE(WordElement(c).empty()) << c;
+  }
+  EXPECT_EQ(held, 6489);
+  for (const auto& row : Rows(kNamingDb, "select zi, count(*) from word group by zi")) {
+    EXPECT_LE(std::stoi(row[1]), 2) << row[0];
+  }
+}
+
+// The given-name characters popular in recent births are offered with the
+// sexes parents use them for.
+TEST(Word, PopularCharactersAreOfferedForTheirSexes) {
+  auto sexOf = SexesOfCharacters();
+  auto popular = CharsFile("popular.tsv", 1, 0);
+  ASSERT_GT(popular.size(), 150u);
+  for (const auto& [c, xb] : popular) EXPECT_TRUE(sexOf[c].contains(xb)) << c << xb;
 }
 
 TEST(Word, ExcludedCharactersNeverEnterAName) {
@@ -342,10 +428,11 @@ TEST(Word, OffersNameCharactersAndKeepsOddOnesOut) {
        Rows(kNamingDb, "select zi from word where xb = '男' or xb = '女' or xb = '0'")) {
     offered.insert(row[0]);
   }
-  for (const auto& c : Characters("鞭狐蹦摘骤持忽指座恋支州桌椅找投碗肩")) {
+  for (const auto& c : Characters("鞭狐蹦摘骤持忽指座恋支州桌椅找投碗肩"
+                                  "缅丫妃嫒梨桑倡归辞息释雕家")) {
     EXPECT_FALSE(offered.contains(c)) << c;
   }
-  for (const auto& c : Characters("晓瑞雅宁航毅子涵浩宇欣怡晨")) {
+  for (const auto& c : Characters("晓瑞雅宁航毅子涵浩宇欣怡晨翊珩昱懿泓栩苒苡栀柠柯晏")) {
     EXPECT_TRUE(offered.contains(c)) << c;
   }
 }

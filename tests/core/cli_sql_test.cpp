@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "TestConfig.h"
@@ -39,6 +41,45 @@ TEST(CliSql, ErrorsGoToStderrWithNonZeroExit) {
   EXPECT_NE(RunCommand({"sql", "missing.dll", "select 1"}).code, 0);
   EXPECT_EQ(RunCommand({"sql"}).code, 2);
   EXPECT_EQ(RunCommand({"nosuchcommand"}).code, 2);
+}
+
+// Only reading, one statement, on one of the five databases.
+TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
+  const std::filesystem::path written =
+      std::filesystem::temp_directory_path() / ("zorvan-vacuum-" + std::to_string(getpid()));
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"second statement", {"sql", "Zorvan.dll", "select 1; drop table word"}},
+      {"second select", {"sql", "Zorvan.dll", "select 1; select 2"}},
+      {"vacuum into a file", {"sql", "Zorvan.dll", "vacuum into '" + written.string() + "'"}},
+      {"attach", {"sql", "Zorvan.dll", "attach database '" + written.string() + "' as x"}},
+      {"pragma", {"sql", "Zorvan.dll", "pragma user_version = 3"}},
+      {"delete", {"sql", "Zorvan.dll", "delete from word"}},
+      {"file outside the program", {"sql", "/etc/passwd", "select 1"}},
+      {"relative path", {"sql", "../bin/Zorvan.dll", "select 1"}},
+      {"not a reference database", {"sql", "zorvan-cli", "select 1"}},
+  };
+  for (const Case& c : cases) {
+    Result r = RunCommand(c.args);
+    EXPECT_NE(r.code, 0) << c.name;
+    EXPECT_TRUE(r.out.empty()) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(written)) << c.name;
+  }
+  EXPECT_EQ(RunCommand({"sql", "Zorvan.dll", "select 1;"}).out, "1\n");
+}
+
+// Error messages quote what was typed in the terminal's encoding.
+TEST(CliSql, ErrorsQuoteChineseInputReadably) {
+  Result lunar = RunCommand({"lunar", "王"});
+  EXPECT_EQ(lunar.code, 1);
+  EXPECT_EQ(lunar.err, "zorvan-cli lunar: '王' is not a valid date\n");
+  Result raw = RunCommand({"--gbk", "lunar", "王"});
+  EXPECT_EQ(raw.err, "zorvan-cli lunar: '\xCD\xF5' is not a valid date\n");
+  Result usage = RunCommand({"name", "--surname", "王", "--sex", "男孩"});
+  EXPECT_EQ(usage.code, 2);
+  EXPECT_NE(usage.err.find("--sex is 男 or 女"), std::string::npos) << usage.err;
 }
 
 TEST(CliSql, HelpListsTheCommands) {

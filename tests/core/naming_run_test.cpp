@@ -236,9 +236,13 @@ TEST_F(NamingRunOnFixture, WorkerDeliversBatchesInOrder) {
   std::vector<NamingEvent::Kind> kinds;
   for (const NamingEvent& e : events) kinds.push_back(e.kind);
   using K = NamingEvent::Kind;
+  // A stop point after the group of nine and after each name of the rest,
+  // carrying the row a stop there would flush.
   EXPECT_EQ(kinds, (std::vector<K>{K::ClearSuccess, K::ClearGoodNames, K::GoodName, K::GoodName,
-                                   K::SuccessLine, K::GoodName, K::GoodName, K::SuccessLine,
-                                   K::Finished}));
+                                   K::SuccessLine, K::GoodName, K::GoodName, K::StopPoint,
+                                   K::StopPoint, K::SuccessLine, K::Finished}));
+  EXPECT_EQ(events[7].text.size(), 3 * kCellWidth);
+  EXPECT_EQ(events[8].text, events[9].text);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "TestConfig.h"
 #include "data/ReferenceStore.h"
@@ -195,6 +199,46 @@ TEST_F(RealDataTest, NoCharacterStandsInTwoRows) {
     }
   }
   EXPECT_FALSE(seen.empty());
+}
+
+// The three-talent readings: the fortune words follow from the title by the
+// grading rule, and the texts caution without naming an illness or an organ.
+TEST_F(RealDataTest, ThreeTalentReadingsFollowTheGradeAndNameNoIllness) {
+  const std::string elements[] = {"金", "木", "水", "火", "土"};
+  // Score of neighbour n seen from person p: generates 3, same or generated 2,
+  // controlled by p 1, controls p 0 (generating order 木火土金水, index + 1).
+  auto index = [&](const std::string& e) {
+    return static_cast<int>(std::find(std::begin(elements), std::end(elements), e) -
+                            std::begin(elements));
+  };
+  const int cycle[] = {3, 0, 4, 1, 2};  // 金木水火土 in the order 木火土金水
+  auto score = [&](const std::string& n, const std::string& p) {
+    int d = (cycle[index(p)] - cycle[index(n)] + 5) % 5;
+    return d == 1 ? 3 : d == 0 || d == 4 ? 2 : d == 3 ? 1 : 0;
+  };
+  const std::string byScore[] = {"大凶", "凶", "吉", "大吉"};
+  const std::string byGrade[] = {"", "大吉", "吉", "中吉", "半吉", "凶", "大凶", "大凶"};
+  const char* kUnwanted[] = {"肝",   "胆",   "脾", "胃",       "肾",      "肺",
+                             "心脏", "病",   "疾", "症",       "体检",    "头晕",
+                             "心慌", "失眠", "患", "郁郁寡欢", "喘不过气"};
+  ReferenceStore store(ConnectionStringFor(kNumerologyDb));
+  store.Open("select title,yy,jcy,jx1,cgy,jx2,rjgx,jx3,xg from sancai2009");
+  int rows = 0;
+  for (store.First(); !store.Eof(); store.Next(), ++rows) {
+    std::vector<std::string> c;
+    for (int i = 0; i < 9; ++i) c.push_back(GbkToUtf8(store.FieldText(i)));
+    std::string heaven = c[0].substr(0, 3), person = c[0].substr(3, 3), earth = c[0].substr(6, 3);
+    int a = score(heaven, person), b = score(earth, person);
+    EXPECT_EQ(c[3], byScore[b]) << c[0];
+    EXPECT_EQ(c[5], byScore[a]) << c[0];
+    EXPECT_EQ(c[7], byGrade[7 - a - b]) << c[0];
+    for (int i : {1, 2, 4, 6, 8}) {
+      for (const char* word : kUnwanted) {
+        EXPECT_EQ(c[i].find(word), std::string::npos) << c[0] << " " << word;
+      }
+    }
+  }
+  EXPECT_EQ(rows, 125);
 }
 
 }  // namespace

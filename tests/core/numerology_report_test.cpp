@@ -159,6 +159,42 @@ TEST_F(ReportTest, FailedLookupsKeepTheLinesWritten) {
   EXPECT_EQ(GbkToUtf8(result.lines[4]), "星座:天蝎座");
 }
 
+// Damaged databases: whatever fails while a stroke, grade or number lookup
+// opens or reads its query ends the analysis silently with the lines written so
+// far; only the three-talent reading surfaces its error.
+TEST_F(ReportTest, DamagedDatabasesEndTheAnalysisAsTheirLookupsSay) {
+  struct Case {
+    const char* name;
+    const char* damage;  // SQL run on the fixture; empty: the file is overwritten
+    Outcome outcome;
+    size_t lines;
+  } cases[] = {
+      {"grade not an integer", "UPDATE sancai SET djc = 'two'", Outcome::Abandoned, 5},
+      {"grade table missing", "DROP TABLE sancai", Outcome::Abandoned, 5},
+      {"stroke table missing", "DROP TABLE bihua", Outcome::Abandoned, 5},
+      {"stroke column missing", "ALTER TABLE bihua RENAME COLUMN num TO n", Outcome::Abandoned, 5},
+      {"number table missing", "DROP TABLE \"81\"", Outcome::Abandoned, 8},
+      {"reading table missing", "DROP TABLE sancai2009", Outcome::Error, 17},
+      {"file is not a database", "", Outcome::Abandoned, 5},
+  };
+  const NameAnalysisInputs inputs = Inputs("李", "华", "2000", "10", "23", "酉 18", "05", 0);
+  for (const Case& c : cases) {
+    testing::NumerologyFixtureDb damaged;
+    damaged.Strokes("李", 7);
+    damaged.Strokes("华", 14);
+    damaged.Grade("金木土", 2);
+    damaged.Reading("金木土", {"总论", "a", "b", "c", "d", "e", "f", "g"});
+    if (*c.damage != '\0') {
+      damaged.Exec(c.damage);
+    } else {
+      std::ofstream(damaged.Dir() / "VelFile.dll", std::ios::trunc) << "not a database";
+    }
+    const NameAnalysisResult result = AnalyseName(inputs, kToday);
+    EXPECT_EQ(result.outcome, c.outcome) << c.name;
+    EXPECT_EQ(result.lines.size(), c.lines) << c.name;
+  }
+}
+
 TEST_F(ReportTest, AFailedGradeLookupEndsBeforeTheScore) {
   db.Exec("DROP TABLE sancai");
   const NameAnalysisResult result =

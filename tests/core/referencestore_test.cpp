@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,27 @@ TEST(JetSql, TranslatesTheDialect) {
   for (const Case& c : cases) EXPECT_EQ(TranslateJetSql(c.jet), c.sqlite) << c.name;
 }
 
+// Each level of "select top n ... order by" nesting adds a bounded amount of
+// text: the output grows in step with the input, not twofold per level.
+TEST(JetSql, NestedRankedSelectsStayLinear) {
+  auto nested = [](int depth) {
+    std::string sql = "select top 2 bh21 from zh where lx = 12 order by jxjx";
+    for (int i = 0; i < depth; ++i)
+      sql = "select top 2 * from (" + sql + ") t" + std::to_string(i) + " order by bh21";
+    return sql;
+  };
+  const size_t ten = TranslateJetSql(nested(10)).size();
+  const size_t twenty = TranslateJetSql(nested(20)).size();
+  EXPECT_LT(twenty, ten * 3) << "10 levels: " << ten << " bytes, 20 levels: " << twenty;
+  EXPECT_LT(TranslateJetSql(nested(150)).size(), 150u * 400u);
+}
+
 TEST(JetSql, RejectsWhatItCannotRead) {
+  for (const std::string& bad :
+       {std::string("select ") + std::string(5000, '(') + "1" + std::string(5000, ')'),
+        std::string("select 1; drop table word"), std::string("select 1; select 2")}) {
+    EXPECT_THROW(TranslateJetSql(bad), DataError) << bad.substr(0, 40);
+  }
   for (const char* bad :
        {"select * from t where a = 'open", "select (1", "select 1)",
         "select * from huangdao where gn = #2023-2-30#", "select * from t where d = #2023"}) {
@@ -312,11 +333,74 @@ TEST_F(StoreFixture, SharedConnectionServesSeveralQueries) {
   EXPECT_EQ(names.FieldInt(0), 7);
 }
 
+// Ranked selects inside ranked selects: rows tied with the last one kept at
+// every level (zh, lx 12: scores 95, 90, 90, 85, 85).
+TEST_F(StoreFixture, NestedRankedSelectsKeepTheirTies) {
+  EXPECT_EQ(Rows(kNamingDb,
+                 "select top 1 * from (select top 2 bh21, zf from zh where lx = 12 order by zf "
+                 "desc) a order by zf"),
+            (Rowset{"11|90", "11|90"}));  // ties with the first row come along
+  EXPECT_EQ(Rows(kNamingDb,
+                 "select top 2 bh21 from (select top 3 * from (select top 4 bh21, zf from zh where "
+                 "lx = 12 order by zf) b order by zf desc) a order by bh21"),
+            (Rowset{"6", "9"}));
+}
+
 TEST_F(StoreFixture, DatabasesOpenReadOnly) {
   ReferenceStore store(ConnectionStringFor(kNamingDb));
   EXPECT_THROW(store.Open("delete from word"), DataError);
   store.Open("select count(*) from word");
   EXPECT_EQ(store.FieldInt(0), 7);
+}
+
+// One lookup through each policy, on damaged databases: a text where an integer
+// is read, a missing table, a file that is not a database, and a sound row.
+TEST_F(StoreFixture, LookupPoliciesCoverEveryDataError) {
+  const std::filesystem::path notADatabase = directory_ / "garbage.dll";
+  { std::ofstream(notADatabase) << "this is not a database file\n"; }
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* sql;
+  } cases[] = {
+      {"text where an integer is read", "VelFile.dll", "select hanzi from bihua where num = 4"},
+      {"missing table", "VelFile.dll", "select num from nosuchtable"},
+      {"not a database", "garbage.dll", "select num from bihua"},
+  };
+  enum Outcome { kEmpty, kSilentAbort, kDataError, kConversionError };
+  auto run = [](FailurePolicy policy, const std::string& file, const char* sql) {
+    try {
+      int value = RunLookup(policy, [&] {
+        ReferenceStore store(ConnectionStringFor(file));
+        store.Open(sql);
+        return store.FieldInt(0);
+      });
+      return value == 0 ? kEmpty : -1;
+    } catch (const SilentAbort&) {
+      return static_cast<int>(kSilentAbort);
+    } catch (const DataError&) {
+      return static_cast<int>(kDataError);
+    } catch (const ConversionError&) {
+      return static_cast<int>(kConversionError);
+    }
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(FailurePolicy::Swallow, c.file, c.sql), kEmpty) << c.name;
+    EXPECT_EQ(run(FailurePolicy::SilentAbort, c.file, c.sql), kSilentAbort) << c.name;
+    int surfaced = run(FailurePolicy::Surface, c.file, c.sql);
+    EXPECT_TRUE(surfaced == kDataError || surfaced == kConversionError) << c.name;
+  }
+  EXPECT_EQ(run(FailurePolicy::Surface, "VelFile.dll", "select hanzi from bihua where num = 4"),
+            kConversionError);
+  // A sound lookup is untouched by its policy.
+  EXPECT_EQ(RunLookup(FailurePolicy::SilentAbort,
+                      [] {
+                        ReferenceStore store(ConnectionStringFor(kNumerologyDb));
+                        store.Open("select num from bihua where num = 11");
+                        return store.FieldInt(0);
+                      }),
+            11);
+  std::filesystem::remove(notADatabase);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -78,7 +79,9 @@ class BaziWinTest : public QObject {
     SetProgramDirectory(ZORVAN_BIN_DIR);
     SetTodayFunction(&FixedToday);
     SetInfoMessageHandler([this](const QString& text) { messages_ << text; });
-    LinePrinter::SetPdfDirectory(pdfDir_.path());
+    SetSaveFileChooser([this](QWidget*, const QString&, const QString& proposed, const QString&) {
+      return pdfDir_.filePath(proposed);
+    });
     TFrmQiming::SetProcessEnd([] {});
   }
 
@@ -158,10 +161,12 @@ class BaziWinTest : public QObject {
     ToolbarAction(QStringLiteral("八字奥秘"))->trigger();
     QCOMPARE(NoteWindows().size(), 2);
 
-    // Printing without a printer writes the pages to a PDF file and says where.
+    // Printing without a printer says so and offers the pages as a PDF file
+    // named after the window.
     NoteWindows()[0]->PrintClick();
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].startsWith(QStringLiteral("没有找到打印机")));
+    QVERIFY(QFile::exists(pdfDir_.filePath(QStringLiteral("您的八字分析结果....pdf"))));
   }
 
   void missingFieldsAreToldInOrder() {

@@ -5,17 +5,26 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QValidator>
 
 #include "TestConfig.h"
+#include "app/AppSetup.h"
 #include "app/ZorvanMain.h"
 #include "data/ReferenceStore.h"
+#include "naming/NamePlacer.h"
+#include "text/Gbk.h"
+#include "windows/Fonts.h"
 #include "windows/InfoMessage.h"
+#include "windows/QtText.h"
 #include "windows/TextOutput.h"
 
 using namespace zorvan;
@@ -206,6 +215,49 @@ class MainWindowTest : public QObject {
     QVERIFY(window_->Gudingzi->text().isEmpty());
   }
 
+  // Qt appends the application's display name to every window title when one
+  // is set; the program sets none, so "提示", "保存", "姓名分析" stay as they are.
+  void windowTitlesGetNothingAppended() {
+    SetUpApplication();
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zorvan起名软件"));
+    QApplication::setApplicationName(QStringLiteral("x"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("x"));
+    QApplication::setApplicationName(QStringLiteral("Zorvan起名软件"));
+  }
+
+  void introductionFitsAtTheDefaultSize() {
+    QCOMPARE(window_->size(), QSize(800, 600));
+    QApplication::processEvents();
+    QCOMPARE(window_->MemoSuccess->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics(window_->MemoSuccess->font());
+    for (const QString& line : TFrmQiming::IntroductionLines()) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= window_->MemoSuccess->viewport()->width(),
+               qPrintable(line));
+    }
+    // So does a row of six names, and the high-score names beside it.
+    const QString row = FromGbk(PadToCell(Gbk("欧阳小明(95分)"))).repeated(6);
+    QVERIFY(metrics.horizontalAdvance(row) <= window_->MemoSuccess->viewport()->width() - 16);
+    QVERIFY(QFontMetrics(window_->GoodName->font())
+                .horizontalAdvance(QStringLiteral("欧阳小明(100分)")) <=
+            window_->GoodName->viewport()->width() - 16);
+  }
+
+  // Names padded with blanks to 16 bytes make straight columns only when every
+  // padded cell is equally wide on screen.
+  void paddedNamesMakeStraightColumns() {
+    for (QPlainTextEdit* pane : {window_->MemoSuccess, window_->GoodName}) {
+      QCOMPARE(QFontInfo(pane->font()).family(), PaddedTextFamily());
+      const QFontMetrics metrics(pane->font());
+      QSet<int> widths;
+      for (const char* name :
+           {"王明(95分)", "王明(100分)", "王小明(85分)", "欧阳明(90分)", "王小明(100分)",
+            "欧阳小明(95分)", "欧阳小明(100分)", "Wang(95分)"}) {
+        widths << metrics.horizontalAdvance(FromGbk(PadToCell(Gbk(name))));
+      }
+      QCOMPARE(widths.size(), 1);
+    }
+  }
+
   void savesThePaneAsGbkText_data() {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("chosen");
@@ -239,6 +291,48 @@ class MainWindowTest : public QObject {
     QVERIFY(messages_.isEmpty());
   }
 
+  void savingAsksBeforeReplacingAndRemembersTheFolder() {
+    SetSaveDirectory({});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(SaveDirectory(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    QTemporaryDir dir;
+    QFile old(dir.filePath(QStringLiteral("张.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    window_->Xing->setText(QStringLiteral("张"));
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    QStringList questions;
+    // "No": the dialog opens again, and the user cancels it.
+    SetQuestionHandler([&](const QString& text) {
+      questions << text;
+      nextFile_.clear();
+      return false;
+    });
+    window_->SaveNaming();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first().contains(QStringLiteral("张.txt")));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    old.close();
+
+    // "Yes": replaced.
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    SetQuestionHandler([&](const QString& text) {
+      questions << text;
+      return true;
+    });
+    window_->SaveNaming();
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().startsWith("\r\n   \xA1\xB6Zorvan"));
+    SetQuestionHandler({});
+    // The next dialog opens where the user saved last.
+    QCOMPARE(SaveDirectory(), QFileInfo(dir.path()).absoluteFilePath());
+    SetSaveDirectory({});
+  }
+
   void emptyPaneIsNotSaved() {
     window_->MemoSuccess->setPlainText(QStringLiteral("  \n "));
     proposed_.clear();
@@ -261,15 +355,23 @@ class MainWindowTest : public QObject {
   }
 
   void printsToPdfWithoutAPrinter() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
     QTemporaryDir dir;
-    LinePrinter::SetPdfDirectory(dir.path());
+    SetSaveDirectory(dir.path());
+    window_->Xing->setText(QStringLiteral("张"));
+    nextFile_.clear();  // the user cancels: nothing is written
     window_->PrintNaming();
     QCOMPARE(messages_.size(), 1);
-    QVERIFY(messages_.first().contains(QStringLiteral(".pdf")));
-    QDir output(dir.path());
-    QStringList pdfs = output.entryList({QStringLiteral("*.pdf")});
-    QCOMPARE(pdfs.size(), 1);
-    QVERIFY(QFileInfo(output.filePath(pdfs.first())).size() > 1000);
+    QVERIFY(messages_.first().startsWith(QStringLiteral("没有找到打印机")));
+    QCOMPARE(dialog_, QStringLiteral("保存为 PDF 文件|PDF 文件 (*.pdf)"));
+    QCOMPARE(proposed_, QStringLiteral("张.pdf"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    nextFile_ = dir.filePath(QStringLiteral("张"));
+    window_->PrintNaming();
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("张.pdf"))).size() > 1000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("张.pdf")});
+    SetSaveDirectory({});
   }
 
   void exitRemovesTheLockFile() {

@@ -183,7 +183,6 @@ class NameWinTest : public QObject {
 
   void saveAndPrintTheReport() {
     QTemporaryDir dir;
-    LinePrinter::SetPdfDirectory(dir.path());
     chosenFile_ = dir.filePath(QStringLiteral("李华"));
     Click("BitBtnsave");
     Click("RzBitBtnprint");

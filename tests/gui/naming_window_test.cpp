@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,12 @@ class NamingWindowTest : public QObject {
     window_->Xing->setText(surname);   // as an input method commits it
     window_->StartButton->setFocus();  // leaving the field refreshes the list
     QApplication::processEvents();
+  }
+
+  // The names of MemoSuccess, in order, without their padding.
+  QStringList ListedNames() const {
+    return window_->MemoSuccess->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")),
+                                                     Qt::SkipEmptyParts);
   }
 
   void WaitForRunEnd() {
@@ -83,6 +90,59 @@ class NamingWindowTest : public QObject {
     QString listing = window_->MemoSuccess->toPlainText();
     QCOMPARE(listing.count(QStringLiteral("分)")), 9);
     QVERIFY(!listing.contains(QStringLiteral("Zorvan起名软件")));
+  }
+
+  // To the user the listing is the run: the worker is long done while its rows
+  // are still being shown, and 停止起名 ends what is shown after the current
+  // group of nine; the high-score list holds exactly the names listed.
+  void stopEndsTheListingTheUserSees() {
+    TypeSurname(QStringLiteral("王"));
+    window_->StartButton->click();
+    WaitForRunEnd();
+    const QStringList full = ListedNames();
+    QVERIFY(full.size() > 5000);
+
+    window_->MemoSuccess->clear();  // as the run will: only its own rows count below
+    window_->StartButton->click();
+    // Stop once a few rows are on screen and many more are queued.
+    while (window_->MemoSuccess->toPlainText().count(QStringLiteral("分)")) < 60 &&
+           window_->NamingInProgress())
+      QCoreApplication::processEvents();
+    QVERIFY(window_->NamingInProgress());
+    window_->StopButton->click();
+    WaitForRunEnd();
+    const QStringList listed = ListedNames();
+    qInfo("stopped after %lld of %lld names", static_cast<long long>(listed.size()),
+          static_cast<long long>(full.size()));
+    QVERIFY(listed.size() < full.size());
+    QCOMPARE(listed.size() % 9, 0);
+    QCOMPARE(listed, full.mid(0, listed.size()));
+    const QStringList rows = window_->MemoSuccess->toPlainText().split(QChar(u'\n'));
+    for (int i = 0; i + 1 < rows.size(); ++i) QCOMPARE(rows[i].count(QStringLiteral("分)")), 6);
+    QStringList high;
+    for (const QString& name : listed) {
+      if (name.contains(QStringLiteral("100")) ||
+          name.section(QChar(u'('), 1).left(2).toInt() >= 95)
+        high << name;
+    }
+    QCOMPARE(window_->GoodName->toPlainText().split(QChar(u'\n'), Qt::SkipEmptyParts), high);
+  }
+
+  void aNewRunDropsWhatTheOldOneLeftQueued() {
+    TypeSurname(QStringLiteral("王"));
+    window_->StartButton->click();
+    while (!window_->MemoSuccess->toPlainText().contains(QStringLiteral("分)")))
+      QCoreApplication::processEvents();
+    TypeSurname(QStringLiteral("欧阳"));
+    window_->StartButton->click();
+    WaitForRunEnd();
+    const QStringList listed = ListedNames();
+    QVERIFY(!listed.isEmpty());
+    for (const QString& name : listed)
+      QVERIFY2(name.startsWith(QStringLiteral("欧阳")), qPrintable(name));
+    for (const QString& name :
+         window_->GoodName->toPlainText().split(QChar(u'\n'), Qt::SkipEmptyParts))
+      QVERIFY2(name.startsWith(QStringLiteral("欧阳")), qPrintable(name));
   }
 
   void startingTwiceRunsOneAfterTheOther() {

@@ -1,4 +1,5 @@
 #include "DbWriter.h"
+#include "DreamTable.h"
 
 namespace zorvan::datagen {
 
@@ -17,6 +18,7 @@ void BuildDreamDb(const Sources& sources, const std::filesystem::path& file) {
        {"JMTable", "Tclass", "shouji", "chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"}) {
     LoadTsvIfPresent(db, sources, "dream", table);
   }
+  AddDreamTexts(db, sources);
   AddBoneWeightTables(db, sources);
   db.Exec("CREATE INDEX jm_title ON JMTable (TITLE)");
   db.Exec("CREATE INDEX jm_class ON JMTable (CLASEID)");

@@ -18,6 +18,10 @@ namespace {
 // Given-name stroke counts the combinations cover (every query keeps them below 25).
 constexpr int kMaxGivenStrokes = 24;
 
+// The table holds the favourable combinations only: a name built from any of
+// them scores at least this.
+constexpr int kLeastScore = 80;
+
 // Grid numbers the tradition counts too strong for a woman's name.
 constexpr std::array<int, 5> kTooStrongForWomen = {21, 23, 28, 33, 39};
 
@@ -26,6 +30,7 @@ struct Combination {
   int bh11 = 0, bh12 = 0, bh21 = 0, bh22 = 0;
   int zf = 0;
   bool suitsWomen = true;
+  int doubled = 0;   // 1 when both given-name counts are equal (王嘉嘉, 欣欣)
   int uncommon = 0;  // 1 when a given-name count lies outside the common range
   int tiebreak = 0;
   int jxjx = 0;
@@ -96,17 +101,24 @@ int Tiebreak(int bh21, int bh22) {
   return (away(bh21) + away(bh22)) * 100 + bh21 + bh22;
 }
 
+// Adds the combination when it scores at least kLeastScore. A one-character
+// given name needs at least kCommonLeast strokes: the characters below it are
+// particles or words of their own (王子, 王大, 张上), not names.
 void Add(std::vector<Combination>& group, Scorer& scorer, int lx, const std::vector<int>& surname,
          const std::vector<int>& given) {
+  if (given.size() == 1 && given[0] < kCommonLeast) return;
   FiveGrids grids = FiveGridsFromStrokes(surname, given);
+  int score = scorer.Score(grids);
+  if (score < kLeastScore) return;
   Combination c;
   c.lx = lx;
   c.bh11 = surname[0];
   c.bh12 = surname.size() > 1 ? surname[1] : 0;
   c.bh21 = given[0];
   c.bh22 = given.size() > 1 ? given[1] : 0;
-  c.zf = scorer.Score(grids);
+  c.zf = score;
   c.suitsWomen = SuitsWomen(grids);
+  c.doubled = c.bh22 == c.bh21 ? 1 : 0;
   c.uncommon = Common(c.bh21) && Common(c.bh22) ? 0 : 1;
   c.tiebreak = Tiebreak(c.bh21, c.bh22);
   group.push_back(c);
@@ -114,12 +126,14 @@ void Add(std::vector<Combination>& group, Scorer& scorer, int lx, const std::vec
 
 // jxjx ranks the combinations of one surname and name form from 1: those with
 // common given-name counts first, each part by score from the best, so the
-// first rows of "order by jxjx" are the best for that surname. The others stay
+// first rows of "order by jxjx" are the best for that surname. Two equal counts
+// come after all others: they pair a character with itself (王嘉嘉), which the
+// first rows should offer only when nothing else is left. The others stay
 // reachable through a fixed character or a score floor.
 void Rank(std::vector<Combination>& group) {
   std::sort(group.begin(), group.end(), [](const Combination& a, const Combination& b) {
-    return std::tie(a.uncommon, b.zf, a.tiebreak, a.bh21, a.bh22) <
-           std::tie(b.uncommon, a.zf, b.tiebreak, b.bh21, b.bh22);
+    return std::tie(a.doubled, a.uncommon, b.zf, a.tiebreak, a.bh21, a.bh22) <
+           std::tie(b.doubled, b.uncommon, a.zf, b.tiebreak, b.bh21, b.bh22);
   });
   for (size_t i = 0; i < group.size(); ++i) group[i].jxjx = static_cast<int>(i) + 1;
 }
@@ -163,9 +177,10 @@ class ZhRows {
 
 }  // namespace
 
-// The stroke combinations of given names with their scores: for every surname
-// stroke count (and pair of counts) the stroke table holds, every given name of
-// one or two characters below 25 strokes each.
+// The favourable stroke combinations of given names with their scores: for every
+// surname stroke count (and pair of counts) the stroke table holds, every given
+// name of one or two characters below 25 strokes each that scores at least
+// kLeastScore.
 void AddCombinationTable(DbWriter& db, const Sources&, const std::filesystem::path& outDir) {
   std::string previous = ProgramDirectory();
   SetProgramDirectory(outDir.string());

@@ -47,9 +47,9 @@ std::string RadicalElement(int radical) {
   }
 }
 
-// The element of a reading by its initial, after the five tones of the old
-// phonology: lips 水, tip of the tongue 火, back of the tongue 木, throat and
-// no initial 土, teeth 金.
+// The element of a reading by its initial, after the sound classes of the
+// naming tables: lips 水, tip of the tongue 火, back of the tongue 木, throat and
+// no initial 土, teeth 金. Only for the few characters the element extract lacks.
 std::string ReadingElement(const std::string& reading) {
   if (reading.empty()) return "土";
   auto first = static_cast<unsigned char>(reading[0]);
@@ -90,13 +90,34 @@ std::vector<char32_t> CharactersOf(const std::string& cell) {
   return out;
 }
 
+// A file of characters and their elements (columns zi and wuhang; several
+// characters may share a line).
+std::map<char32_t, std::string> ReadElements(const Sources& sources, const std::string& file) {
+  Table table = ReadCharsFile(sources, file);
+  size_t zi = Column(table, "zi", file);
+  size_t wuhang = Column(table, "wuhang", file);
+  std::map<char32_t, std::string> out;
+  for (const auto& row : table.rows) {
+    if (!kElements.contains(row[wuhang])) {
+      throw std::runtime_error(file + ": not an element: " + row[wuhang]);
+    }
+    for (char32_t c : CharactersOf(row[zi])) {
+      if (!out.emplace(c, row[wuhang]).second) {
+        throw std::runtime_error(file + ": listed twice: " + Utf8Of(c));
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-// The characters offered for names: level 1 of the standard list less the
-// reviewed exclusions, the reviewed name characters (which may come from level
-// 2) and every character of the common surnames. A surname character that is
-// not offered for given names gets the sex mark "姓", an excluded level 1
-// character the mark "忌"; no sex clause of a naming run matches either.
+// Every character of levels 1 and 2 of the standard list and of the common
+// surnames. Offered for names are level 1 less the reviewed exclusions and the
+// reviewed name characters (which may come from level 2). A surname character
+// that is not offered for given names gets the sex mark "姓", any other
+// character not offered the mark "忌"; no sex clause of a naming run matches
+// either.
 void AddWordTable(DbWriter& db, const Sources& sources) {
   const CharacterData& data = CharacterData::For(sources);
   const Unihan& unihan = data.unihan();
@@ -132,17 +153,11 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
     }
   }
 
-  std::map<char32_t, std::string> elementExceptions;
-  const std::string elementFile = "wuhang_exceptions.tsv";
-  Table elements = ReadCharsFile(sources, elementFile);
-  column = Column(elements, "zi", elementFile);
-  size_t element = Column(elements, "wuhang", elementFile);
-  for (const auto& row : elements.rows) {
-    if (!kElements.contains(row[element])) {
-      throw std::runtime_error(elementFile + ": not an element: " + row[element]);
-    }
-    for (char32_t c : CharactersOf(row[column])) elementExceptions[c] = row[element];
-  }
+  // Elements: our reviewed decisions first, then the extract of the naming
+  // tables, then (for the few characters the extract lacks) the rule below.
+  std::map<char32_t, std::string> elementExceptions =
+      ReadElements(sources, "wuhang_exceptions.tsv");
+  std::map<char32_t, std::string> elementExtract = ReadElements(sources, "wuxing.tsv");
 
   // Our favoured name characters, most favoured first.
   std::map<char32_t, int> favouredRank;
@@ -162,8 +177,9 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
   }
 
   // Tier 0: our name characters; 1: other level 1 characters; 2: surnames only;
-  // 3: excluded level 1 characters, kept only so that their strokes and element
-  // are still found when a parent types one.
+  // 3: every other character of levels 1 and 2 (the excluded ones and the rest
+  // of level 2), kept only so that their strokes and element are still found
+  // when a parent types one.
   std::map<char32_t, int> tier;
   for (const auto& [c, mark] : sexOf) tier.emplace(c, 0);
   for (char32_t c : data.Standard()) {
@@ -172,9 +188,7 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
   for (const auto& surname : data.Surnames()) {
     for (char32_t c : CharactersOf(surname)) tier.emplace(c, 2);
   }
-  for (char32_t c : data.Standard()) {
-    if (data.StandardNumber(c) <= 3500) tier.emplace(c, 3);
-  }
+  for (char32_t c : data.Standard()) tier.emplace(c, 3);
 
   // Within a tier: the favoured characters by their rank, then Unihan's
   // frequency class (1 most common), then the place in the standard list.
@@ -204,6 +218,8 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
     std::string wuhang;
     if (auto found = elementExceptions.find(c); found != elementExceptions.end()) {
       wuhang = found->second;
+    } else if (auto listed = elementExtract.find(c); listed != elementExtract.end()) {
+      wuhang = listed->second;
     } else {
       wuhang = RadicalElement(data.RadicalOf(c));
       if (wuhang.empty()) {

@@ -27,15 +27,15 @@ int RunPillars(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = options.Positional({"--sex"});
   if (positional.size() != 2) throw std::invalid_argument("YYYY-MM-DD HOUR expected");
   // The date as the pillars take it: a refused day is the computation's own message.
-  const DateFields fields = SplitDateArgument(positional[0]);
+  const DateFields fields = SplitDateFields(positional[0], "DATE");
   const SolarDate date{StrToInt(fields.year), StrToInt(fields.month), StrToInt(fields.day)};
   const int hour = StrToInt(positional[1]);
   if (hour < 0 || hour > 23) throw std::invalid_argument("HOUR must lie in 0-23");
 
   FourPillars f;
-  if (!ComputeFourPillars(date.year, date.month, date.day, hour,
-                          Utf8ToGbk(options.Value("--sex", "男")), f)) {
-    io.Error(kFourPillarsDateMessage);
+  if (!ComputeFourPillars(date.year, date.month, date.day, hour, options.Value("--sex", Gbk("男")),
+                          f)) {
+    io.Error(Gbk(kFourPillarsDateMessage));
     return 1;
   }
   const auto field = [&io](const char* name, const std::string& value) {
@@ -61,20 +61,20 @@ int RunPillars(const Args& args, CliIo& io) {
 int RunBazi(const Args& args, CliIo& io) {
   const OptionReader options(args);
   BaziInputs inputs;
-  inputs.surname = Utf8ToGbk(options.Value("--surname"));
-  const DateFields date = SplitDateArgument(options.Value("--date"));
+  inputs.surname = options.Value("--surname");
+  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
   inputs.year = date.year;
   inputs.month = date.month;
   inputs.day = date.day;
-  inputs.hour = Utf8ToGbk(options.Value("--hour"));
-  inputs.minute = Utf8ToGbk(options.Value("--minute", "0"));
-  inputs.sex = Utf8ToGbk(options.Value("--sex", "男"));
+  inputs.hour = options.Value("--hour");
+  inputs.minute = options.Value("--minute", "0");
+  inputs.sex = options.Value("--sex", Gbk("男"));
   inputs.dateKind = options.Has("--lunar") ? 1 : 0;
   const std::string today = options.Value("--today");
 
   const BaziReportResult result =
       BuildBaziReport(inputs, today.empty() ? Today() : ParseShortDate(today));
-  for (const std::string& message : result.dateMessages) io.Error(GbkToUtf8(message));
+  for (const std::string& message : result.dateMessages) io.Error(message);
   return WriteReportResult(result, io, "the reading ended: a bone-weight lookup failed");
 }
 
@@ -95,7 +95,7 @@ int RunPersonality(const Args& args, CliIo& io) {
 int RunArticle(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
   if (positional.size() != 1) throw std::invalid_argument("one article code expected");
-  const Article article = LoadArticle(Utf8ToGbk(positional[0]));
+  const Article article = LoadArticle(positional[0]);
   io.Line(article.caption);
   if (!article.text.empty()) io.Line(article.text);
   return 0;
@@ -106,7 +106,7 @@ int RunWuxing(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
   if (positional.size() != 1) throw std::invalid_argument("one text expected");
   ReferenceStore lookup(std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb)));
-  io.Line(WordElements(lookup, Utf8ToGbk(positional[0])).value_or(std::string()));
+  io.Line(WordElements(lookup, positional[0]).value_or(std::string()));
   return 0;
 }
 

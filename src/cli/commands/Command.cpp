@@ -8,15 +8,18 @@
 
 namespace zorvan::cli {
 
-void CliIo::Line(std::string_view gbk) {
-  if (rawGbk_) {
-    out_ << gbk << '\n';
+namespace {
+void WriteLine(std::ostream& stream, std::string_view gbk, bool rawGbk) {
+  if (rawGbk) {
+    stream << gbk << '\n';
   } else {
-    out_ << GbkToUtf8(gbk) << '\n';
+    stream << GbkToUtf8(gbk) << '\n';
   }
 }
+}  // namespace
 
-void CliIo::Error(std::string_view utf8) { err_ << utf8 << '\n'; }
+void CliIo::Line(std::string_view gbk) { WriteLine(out_, gbk, rawGbk_); }
+void CliIo::Error(std::string_view gbk) { WriteLine(err_, gbk, rawGbk_); }
 
 namespace {
 std::vector<CommandInfo>& Registry() {
@@ -66,16 +69,19 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   }
   for (const CommandInfo& command : Registry()) {
     if (command.name != name) continue;
-    Args args(argv.begin() + static_cast<long>(i) + 1, argv.end());
+    Args args;
+    for (size_t k = i + 1; k < argv.size(); ++k) args.push_back(Utf8ToGbk(argv[k]));
     CliIo io(out, err, rawGbk);
+    // Error texts are GBK like everything else (they may quote what was typed).
+    const std::string prefix = "zorvan-cli " + name + ": ";
     try {
       return command.run(args, io);
     } catch (const std::invalid_argument& e) {
-      err << "zorvan-cli " << name << ": " << e.what() << "\nusage: zorvan-cli " << command.usage
-          << '\n';
+      io.Error(prefix + e.what());
+      io.Error(Utf8ToGbk("usage: zorvan-cli " + std::string(command.usage)));
       return 2;
     } catch (const std::exception& e) {
-      err << "zorvan-cli " << name << ": " << GbkToUtf8(e.what()) << '\n';
+      io.Error(prefix + e.what());
       return 1;
     }
   }
@@ -110,12 +116,14 @@ std::vector<std::string> OptionReader::Positional(
   return positional;
 }
 
-DateFields SplitDateArgument(const std::string& text) {
-  const size_t first = text.find('-');
-  const size_t second = first == std::string::npos ? first : text.find('-', first + 1);
-  if (second == std::string::npos) throw std::invalid_argument("YYYY-MM-DD expected");
-  return {text.substr(0, first), text.substr(first + 1, second - first - 1),
-          text.substr(second + 1)};
+DateFields SplitDateFields(const std::string& date, std::string_view option) {
+  const size_t first = date.find('-');
+  const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
+  if (second == std::string::npos) {
+    throw std::invalid_argument(std::string(option) + " YYYY-MM-DD expected");
+  }
+  return {date.substr(0, first), date.substr(first + 1, second - first - 1),
+          date.substr(second + 1)};
 }
 
 }  // namespace zorvan::cli

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Gbk.h"
-
 namespace zorvan::cli {
 
 // Where a command writes. Commands hand over GBK lines; the terminal gets UTF-8
@@ -16,8 +14,8 @@ class CliIo {
   CliIo(std::ostream& out, std::ostream& err, bool rawGbk)
       : out_(out), err_(err), rawGbk_(rawGbk) {}
 
-  void Line(std::string_view gbk);    // one output line
-  void Error(std::string_view utf8);  // one line on the error stream
+  void Line(std::string_view gbk);   // one output line
+  void Error(std::string_view gbk);  // one line on the error stream, in the same encoding
   bool RawGbk() const { return rawGbk_; }
   std::ostream& Out() { return out_; }
 
@@ -27,7 +25,8 @@ class CliIo {
   bool rawGbk_;
 };
 
-// The command's arguments as typed (UTF-8), without the command name.
+// The command's arguments as typed on the (UTF-8) terminal, converted to GBK
+// like every other text of the logic, without the command name.
 using Args = std::vector<std::string>;
 using CommandFunction = int (*)(const Args& args, CliIo& io);
 
@@ -71,7 +70,7 @@ int WriteReportResult(const Result& result, CliIo& io, std::string_view abandone
       return 0;
     case Result::Outcome::Message:
     case Result::Outcome::Error:
-      io.Error(GbkToUtf8(result.message));
+      io.Error(result.message);
       return 1;
     case Result::Outcome::Abandoned:
       io.Error(abandoned);
@@ -80,15 +79,13 @@ int WriteReportResult(const Result& result, CliIo& io, std::string_view abandone
   return 1;
 }
 
-// The year, month and day of a "YYYY-MM-DD" argument as typed: the texts
-// between the dashes, as a window's date fields would hold them. Throws
-// std::invalid_argument without two dashes.
+// A date argument as a window's three date fields hold it: the texts between
+// the first two dashes, not checked. Throws std::invalid_argument without two
+// dashes.
 struct DateFields {
-  std::string year;
-  std::string month;
-  std::string day;
+  std::string year, month, day;
 };
-DateFields SplitDateArgument(const std::string& text);
+DateFields SplitDateFields(const std::string& date, std::string_view option);
 
 }  // namespace zorvan::cli
 

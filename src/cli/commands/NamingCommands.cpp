@@ -22,23 +22,23 @@ namespace {
 // them when a field is left.
 NamingInputs InputsFrom(const OptionReader& options) {
   NamingInputs in;
-  in.Xing = Utf8ToGbk(options.Value("--surname"));
+  in.Xing = options.Value("--surname");
   if (Trim(in.Xing).empty()) throw std::invalid_argument("--surname is required");
 
-  std::string form = options.Value("--form", "双字名");
-  if (form != "双字名" && form != "单字名")
-    throw std::invalid_argument("--form is 单字名 or 双字名");
-  in.CBXingshi = form == "单字名" ? 1 : 0;
+  std::string form = options.Value("--form", Gbk("双字名"));
+  if (form != Gbk("双字名") && form != Gbk("单字名"))
+    throw std::invalid_argument(Gbk("--form is 单字名 or 双字名"));
+  in.CBXingshi = form == Gbk("单字名") ? 1 : 0;
 
-  std::string sex = options.Value("--sex", "男");
-  if (sex != "男" && sex != "女") throw std::invalid_argument("--sex is 男 or 女");
-  in.CBsex = sex == "女" ? 1 : 0;
+  std::string sex = options.Value("--sex", Gbk("男"));
+  if (sex != Gbk("男") && sex != Gbk("女")) throw std::invalid_argument(Gbk("--sex is 男 or 女"));
+  in.CBsex = sex == Gbk("女") ? 1 : 0;
 
   if (options.Has("--fixed")) {
     // The window disables the fixed character for "单字名".
-    if (in.CBXingshi == 1) throw std::invalid_argument("--fixed needs --form 双字名");
+    if (in.CBXingshi == 1) throw std::invalid_argument(Gbk("--fixed needs --form 双字名"));
     in.CBzhishukongz = true;
-    in.Gudingzi = Utf8ToGbk(options.Value("--fixed"));
+    in.Gudingzi = options.Value("--fixed");
     // The window's field holds at most one character (2 bytes).
     if (in.Gudingzi.size() > 2) throw std::invalid_argument("--fixed takes one character");
     std::string position = options.Value("--position", "2");
@@ -53,17 +53,15 @@ NamingInputs InputsFrom(const OptionReader& options) {
   }
 
   std::string elements = options.Value("--elements");
-  for (const std::string& element : {std::string("金"), std::string("木"), std::string("水"),
-                                     std::string("火"), std::string("土")}) {
-    if (elements.find(element) != std::string::npos) elements.erase(elements.find(element), 3);
+  bool* const boxes[] = {&in.CBjin, &in.CBMu, &in.CBshui, &in.CBhuo, &in.CBTu};
+  const char* const names[] = {"金", "木", "水", "火", "土"};
+  for (size_t k = 0; k < 5; ++k) {
+    const std::string element = Gbk(names[k]);
+    size_t at = elements.find(element);
+    *boxes[k] = at != std::string::npos;
+    if (*boxes[k]) elements.erase(at, element.size());
   }
-  if (!elements.empty()) throw std::invalid_argument("--elements takes 金木水火土");
-  std::string chosen = options.Value("--elements");
-  in.CBjin = chosen.find("金") != std::string::npos;
-  in.CBMu = chosen.find("木") != std::string::npos;
-  in.CBshui = chosen.find("水") != std::string::npos;
-  in.CBhuo = chosen.find("火") != std::string::npos;
-  in.CBTu = chosen.find("土") != std::string::npos;
+  if (!elements.empty()) throw std::invalid_argument(Gbk("--elements takes 金木水火土"));
 
   if (options.Has("--no-autopick")) {
     if (options.Has("--threshold")) throw std::invalid_argument("--threshold or --no-autopick");
@@ -114,7 +112,7 @@ int RunName(const Args& args, CliIo& io) {
   in.CBCodeItems = list.items;
   in.CBCode = list.items[static_cast<size_t>(list.selected)];
   if (options.Has("--combo")) {
-    std::string combo = Trim(Utf8ToGbk(options.Value("--combo")));
+    std::string combo = Trim(options.Value("--combo"));
     if (std::find(list.items.begin(), list.items.end(), combo) == list.items.end()) {
       throw std::invalid_argument("--combo must be one of the entries that combos lists");
     }

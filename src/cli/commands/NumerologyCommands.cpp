@@ -29,8 +29,8 @@ std::vector<std::string> GbkCharacters(const std::string& gbk) {
 }
 
 // A name part as the window accepts it: one or two characters (at most 4 bytes).
-std::string NamePart(const std::string& utf8, const char* what) {
-  std::string gbk = Trim(Utf8ToGbk(utf8));
+std::string NamePart(const std::string& text, const char* what) {
+  std::string gbk = Trim(text);
   if (gbk.empty() || gbk.size() > 4) {
     throw std::invalid_argument(std::string(what) + " must have one or two characters");
   }
@@ -40,7 +40,7 @@ std::string NamePart(const std::string& utf8, const char* what) {
 int RunStrokes(const Args& args, CliIo& io) {
   const std::vector<std::string> texts = OptionReader(args).Positional({});
   if (texts.size() != 1) throw std::invalid_argument("one text expected");
-  for (const std::string& character : GbkCharacters(Utf8ToGbk(texts[0]))) {
+  for (const std::string& character : GbkCharacters(texts[0])) {
     io.Line(character + "\t" + std::to_string(StrokeCount(character)));
   }
   return 0;
@@ -65,15 +65,15 @@ int RunGrids(const Args& args, CliIo& io) {
 int RunAnalyze(const Args& args, CliIo& io) {
   const OptionReader options(args);
   NameAnalysisInputs inputs;
-  inputs.surname = Utf8ToGbk(options.Value("--surname"));
-  inputs.given = Utf8ToGbk(options.Value("--given"));
-  inputs.sex = Utf8ToGbk(options.Value("--sex", "男"));
-  const DateFields date = SplitDateArgument(options.Value("--date"));
+  inputs.surname = options.Value("--surname");
+  inputs.given = options.Value("--given");
+  inputs.sex = options.Value("--sex", Gbk("男"));
+  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
   inputs.year = date.year;
   inputs.month = date.month;
   inputs.day = date.day;
-  inputs.hour = Utf8ToGbk(options.Value("--hour"));
-  inputs.minute = Utf8ToGbk(options.Value("--minute", "0"));
+  inputs.hour = options.Value("--hour");
+  inputs.minute = options.Value("--minute", "0");
   inputs.dateKind = options.Has("--lunar") ? 1 : 0;
   const std::string today = options.Value("--today");
   const SolarDate todayDate = today.empty() ? Today() : ParseShortDate(today);

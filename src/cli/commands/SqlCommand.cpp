@@ -1,8 +1,10 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
-#include "text/Gbk.h"
 
 namespace zorvan::cli {
 namespace {
@@ -11,8 +13,14 @@ namespace {
 // the rows tab-separated.
 int RunSql(const Args& args, CliIo& io) {
   if (args.size() != 2) throw std::invalid_argument("needs a database file and one statement");
+  // Only the reference databases beside the program, by their bare names.
+  const std::string_view files[] = {kNamingDb, kNumerologyDb, kBirthDb, kDreamDb, kPillarDb};
+  if (std::find(std::begin(files), std::end(files), args[0]) == std::end(files)) {
+    throw std::invalid_argument(
+        "FILE is one of Zorvan.dll, VelFile.dll, VelBirth.dll, dream.dll, Tgcode.dll");
+  }
   ReferenceStore store(ConnectionStringFor(args[0]));
-  store.Open(Utf8ToGbk(args[1]));
+  store.Open(args[1]);
   for (store.First(); !store.Eof(); store.Next()) {
     std::string line;
     for (int i = 0; i < store.FieldCount(); ++i) {

@@ -1,0 +1,88 @@
+#include "reports/NumberReading.h"
+
+#include <utility>
+
+#include "data/ReferenceStore.h"
+#include "numerology/NumberFortune.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr int kPhoneModulus = 80;
+
+// The text before the first "|" and the rest after it; without a "|" the whole
+// text is the rest.
+std::pair<std::string, std::string> SplitAtBar(const std::string& text) {
+  const size_t bar = text.find('|');
+  if (bar == std::string::npos) return {std::string(), text};
+  return {text.substr(0, bar), text.substr(bar + 1)};
+}
+
+}  // namespace
+
+std::string PhoneKey(std::string_view number) {
+  const std::string digits = BytesAt(Trim(number), 8, std::string::npos);
+  // A text with a sign or blanks inside is no number of the field either.
+  if (!IsDecimalInteger(digits) || digits[0] == '-' || digits[0] == '+') {
+    throw ConversionError("'" + digits + "' is not a valid integer value");
+  }
+  return std::to_string(StrToInt(digits) % kPhoneModulus);
+}
+
+NumberReading ReadPhoneNumber(std::string_view fieldText) {
+  NumberReading reading;
+  const std::string number = Trim(fieldText);
+  if (number.empty()) {
+    reading.message = Gbk("请输入11位手机号码！");
+    return reading;
+  }
+  const std::string key = PhoneKey(number);
+  ReferenceStore query(ConnectionStringFor(kDreamDb));
+  try {
+    query.Open("select title,jx,content from shouji where num = '" + key + "'");
+  } catch (const DataError&) {
+    throw SilentAbort();
+  }
+  reading.number = number;
+  if (!query.IsEmpty()) {
+    reading.title = Trim(query.FieldText("title"));
+    reading.fortune = Trim(query.FieldText("jx"));
+    reading.content = Trim(query.FieldText("content"));
+  }
+  return reading;
+}
+
+NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emptyMessage) {
+  NumberReading reading;
+  const std::string number = Trim(fieldText);
+  if (number.empty()) {
+    reading.message = std::string(emptyMessage);
+    return reading;
+  }
+  reading.number = number;
+  const auto [verse, rest] = SplitAtBar(NumberFortuneText(number));
+  const auto [fortune, content] = SplitAtBar(rest);
+  reading.title = verse;
+  reading.fortune = fortune;
+  reading.content = content;
+  return reading;
+}
+
+std::string NumberReadingLine(int line, const NumberReading& reading,
+                              std::string_view firstCaption) {
+  switch (line) {
+    case 0:
+      return std::string(firstCaption) + reading.number;
+    case 1:
+      return Gbk("状态：") + reading.title;
+    case 2:
+      return Gbk("吉凶：") + reading.fortune;
+    default:
+      return Gbk("具体表现：") + reading.content;
+  }
+}
+
+}  // namespace zorvan

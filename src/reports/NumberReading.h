@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+// The four values a number window shows: the number as typed and the verdict,
+// fortune and reading of it (GBK).
+struct NumberReading {
+  std::string message;  // set when the field is empty; nothing else is then set
+  std::string number;
+  std::string title;    // after "状态："
+  std::string fortune;  // after "吉凶："
+  std::string content;  // after "具体表现："
+};
+
+// The key of a mobile number in the `shouji` table: the characters from the
+// 8th on read as a decimal integer, modulo 80, in decimal ("0" to "79"). Throws
+// ConversionError "'%s' is not a valid integer value" when they are no integer
+// (also when the number has fewer than eight characters).
+std::string PhoneKey(std::string_view number);
+
+// The phone number window's analysis of its field text: the row of `shouji`
+// (dream.dll) for the number's key. A key without a row gives empty values. A
+// database failure throws SilentAbort; a text that does not reduce throws
+// ConversionError.
+NumberReading ReadPhoneNumber(std::string_view fieldText);
+
+// The QQ and other-number windows' analysis: the built-in fortune of the number
+// modulo 81, split at "|". `emptyMessage` is the window's own message for an
+// empty field. Throws ConversionError for a text that is no decimal integer.
+NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emptyMessage);
+
+// The four result lines with their captions; `firstCaption` is the window's
+// caption of the number line ("手机号码是：", "qq号码是：", "输入号码是：").
+// GBK in and out.
+std::string NumberReadingLine(int line, const NumberReading& reading,
+                              std::string_view firstCaption);
+
+}  // namespace zorvan

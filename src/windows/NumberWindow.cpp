@@ -1,0 +1,151 @@
+#include "windows/NumberWindow.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "windows/CommandGuard.h"
+#include "windows/InfoMessage.h"
+#include "windows/QtText.h"
+#include "windows/WindowParts.h"
+
+namespace zorvan {
+
+namespace {
+
+QLabel* ValueLine(const char* objectName, bool wraps) {
+  auto* label = new QLabel;
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->setWordWrap(wraps);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
+  setObjectName(QString::fromLatin1(texts.objectName));
+  setWindowTitle(texts.caption);
+  setFont(ToolWindowFont());
+
+  Number = new QLineEdit;
+  Number->setObjectName(QStringLiteral("Number"));
+  Number->setMaxLength(texts.maxLength);
+  Number->installEventFilter(this);
+  RzBitBtn1 = ToolButton("RzBitBtn1", QStringLiteral("测算"));
+  RzBitBtn2 = ToolButton("RzBitBtn2", QStringLiteral("关闭"));
+  connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
+  connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* fieldRow = new QHBoxLayout;
+  fieldRow->addWidget(FieldCaption(texts.fieldCaption, Number));
+  fieldRow->addWidget(Number, 1);
+  fieldRow->addWidget(RzBitBtn1);
+  fieldRow->addWidget(RzBitBtn2);
+
+  hintArea_ = new QWidget;
+  hintArea_->setLayout(new QVBoxLayout);
+  hintArea_->layout()->setContentsMargins(0, 0, 0, 0);
+
+  auto* result = new QGroupBox(QStringLiteral("测算结果"));
+  NumberLine = ValueLine("NumberLine", false);
+  TitleLine = ValueLine("TitleLine", true);
+  LuckLine = ValueLine("LuckLine", false);
+  ContentLine = ValueLine("ContentLine", true);
+  ContentLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* resultLayout = new QVBoxLayout(result);
+  for (QLabel* line : {NumberLine, TitleLine, LuckLine, ContentLine}) resultLayout->addWidget(line);
+  resultLayout->addStretch(1);
+  ShowReading({});
+
+  noteArea_ = new QWidget;
+  noteArea_->setLayout(new QVBoxLayout);
+  noteArea_->layout()->setContentsMargins(0, 0, 0, 0);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fieldRow);
+  layout->addWidget(hintArea_);
+  layout->addWidget(result, 1);
+  layout->addWidget(noteArea_);
+  resize(440, 330);
+  CentreOnScreen(this);
+}
+
+bool NumberWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Number && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      RunGuarded(this, [this] { RzBitBtn1Click(); });
+      return true;
+    }
+    // Digits and Backspace are typed; every other character is dropped. Keys
+    // without a character (arrows, Delete) move and edit as usual.
+    const QString text = key->text();
+    const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+    if (!text.isEmpty() && !digit && key->key() != Qt::Key_Backspace) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void NumberWindow::RzBitBtn1Click() {
+  const NumberReading reading = Read(Number->text());
+  if (!reading.message.empty()) {
+    ShowInfoMessage(reading.message, this);
+    return;
+  }
+  ShowReading(reading);
+}
+
+void NumberWindow::ShowReading(const NumberReading& reading) {
+  const std::string first = ToGbk(texts_.firstCaption);
+  NumberLine->setText(FromGbk(NumberReadingLine(0, reading, first)));
+  TitleLine->setText(FromGbk(NumberReadingLine(1, reading, first)));
+  LuckLine->setText(FromGbk(NumberReadingLine(2, reading, first)));
+  ContentLine->setText(FromGbk(NumberReadingLine(3, reading, first)));
+}
+
+TFrm_SJcs::TFrm_SJcs(QWidget* parent)
+    : NumberWindow({"Frm_SJcs", QStringLiteral("手机号码测算"), QStringLiteral("输入号码："),
+                    QStringLiteral("手机号码是："), 11},
+                   parent) {
+  auto* hint = new QLabel(QStringLiteral("请注意：手机号码是11位，请正确输入。"));
+  hint->setStyleSheet(QStringLiteral("color: #b03020;"));
+  HintArea()->layout()->addWidget(hint);
+  auto* note = new QLabel(QStringLiteral(
+      "注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响运势命运的意义是"
+      "一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表您与所有人的沟通桥梁！"));
+  note->setWordWrap(true);
+  NoteArea()->layout()->addWidget(note);
+}
+
+NumberReading TFrm_SJcs::Read(const QString& text) { return ReadPhoneNumber(ToGbk(text)); }
+
+void TFrm_SJcs::showEvent(QShowEvent* event) {
+  NumberWindow::showEvent(event);
+  if (!Number->text().trimmed().isEmpty()) RunGuarded(this, [this] { RzBitBtn1Click(); });
+}
+
+TFrmQQhm::TFrmQQhm(QWidget* parent)
+    : NumberWindow({"FrmQQhm", QStringLiteral("QQ号码测试"), QStringLiteral("QQ号码："),
+                    QStringLiteral("qq号码是："), 18},
+                   parent) {}
+
+NumberReading TFrmQQhm::Read(const QString& text) {
+  return ReadNumberFortune(ToGbk(text), Gbk("请输入你的QQ号码！"));
+}
+
+TFrm_onther::TFrm_onther(QWidget* parent)
+    : NumberWindow({"Frm_onther", QStringLiteral("任意号码分析"), QStringLiteral("任意号码："),
+                    QStringLiteral("输入号码是："), 18},
+                   parent) {}
+
+NumberReading TFrm_onther::Read(const QString& text) {
+  return ReadNumberFortune(ToGbk(text), Gbk("请输入你的号码！"));
+}
+
+}  // namespace zorvan

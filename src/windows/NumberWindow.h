@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "reports/NumberReading.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvan {
+
+// The texts by which the number windows differ.
+struct NumberWindowTexts {
+  const char* objectName;
+  QString caption;       // window caption
+  QString fieldCaption;  // before the number field
+  QString firstCaption;  // before the number in the result
+  int maxLength;         // characters the field takes
+};
+
+// A window that reads the fortune of a number: a field that takes digits only,
+// "测算" and "关闭", and four result lines. The reading itself is the core's.
+class NumberWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  NumberWindow(const NumberWindowTexts& texts, QWidget* parent);
+
+  void RzBitBtn1Click();  // "测算", also Enter in the field
+
+  QLineEdit* Number = nullptr;
+  QLabel* NumberLine = nullptr;   // "…号码是：…"
+  QLabel* TitleLine = nullptr;    // "状态：…"
+  QLabel* LuckLine = nullptr;     // "吉凶：…"
+  QLabel* ContentLine = nullptr;  // "具体表现：…"
+
+ protected:
+  // The reading of the trimmed field text; may throw ConversionError or
+  // SilentAbort, which end the command.
+  virtual NumberReading Read(const QString& text) = 0;
+  // Space for a window's own hint and note.
+  QWidget* HintArea() const { return hintArea_; }
+  QWidget* NoteArea() const { return noteArea_; }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowReading(const NumberReading& reading);
+
+  NumberWindowTexts texts_;
+  QPushButton* RzBitBtn1 = nullptr;
+  QPushButton* RzBitBtn2 = nullptr;
+  QWidget* hintArea_ = nullptr;
+  QWidget* noteArea_ = nullptr;
+};
+
+// "手机号码测算": the row of `shouji` for the number's last four digits.
+class TFrm_SJcs : public NumberWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_SJcs(QWidget* parent = nullptr);
+
+ protected:
+  NumberReading Read(const QString& text) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+// "QQ号码测试": the built-in fortune of the number modulo 81.
+class TFrmQQhm : public NumberWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFrmQQhm(QWidget* parent = nullptr);
+
+ protected:
+  NumberReading Read(const QString& text) override;
+};
+
+// "任意号码分析": the same for any number.
+class TFrm_onther : public NumberWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFrm_onther(QWidget* parent = nullptr);
+
+ protected:
+  NumberReading Read(const QString& text) override;
+};
+
+}  // namespace zorvan

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace zorvan {
+
+// Small pieces the tool windows share.
+
+// The font of the tool windows: one CJK family at 9 points, so every screen and
+// screenshot renders alike.
+QFont ToolWindowFont();
+// The monospaced CJK font for texts laid out in columns.
+QFont MonospacedCjkFont();
+
+// A button that is never the dialog's default (Enter in a field must not press it).
+QPushButton* ToolButton(const char* objectName, const QString& caption, QWidget* parent = nullptr);
+
+// A label a person reads beside a field; it also names the field for assistive tools.
+QLabel* FieldCaption(const QString& text, QWidget* field);
+
+// A read-only pane of text lines with a vertical scroll bar.
+QPlainTextEdit* ReadOnlyPane(const char* objectName, QWidget* parent = nullptr);
+
+// Shows the lines in a pane, replacing what it held, with the caret at the start.
+void ShowPaneLines(QPlainTextEdit* pane, const QStringList& lines);
+// The lines a pane holds, one entry per line (none for an empty pane).
+QStringList PaneLines(const QPlainTextEdit* pane);
+
+// Centres a top-level window on its screen.
+void CentreOnScreen(QWidget* window);
+
+// Opens a modal window created for this opening: an instance left from an
+// earlier opening is destroyed first, and this one when it closes.
+template <class Window>
+void OpenModalFresh(QWidget* parent) {
+  static QPointer<Window> current;
+  delete current.data();
+  current = new Window(parent);
+  current->exec();
+  delete current.data();
+}
+
+}  // namespace zorvan

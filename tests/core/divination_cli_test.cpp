@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestConfig.h"
+#include "commands/Command.h"
+#include "core/golden_text.h"
+#include "reports/InfoPages.h"
+#include "text/Gbk.h"
+
+namespace zorvan {
+namespace {
+
+struct CliRun {
+  int code;
+  std::string out, err;
+};
+
+CliRun RunCommand(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = cli::RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(DivinationCli, NumberCommandsPrintFourLines) {
+  const CliRun qq = RunCommand({"qq", "81"});
+  EXPECT_EQ(qq.code, 0);
+  EXPECT_TRUE(qq.out.starts_with("qq号码是：81\n状态：")) << qq.out;
+  EXPECT_NE(qq.out.find("\n吉凶：吉\n具体表现："), std::string::npos) << qq.out;
+  EXPECT_EQ(std::count(qq.out.begin(), qq.out.end(), '\n'), 4);
+
+  const CliRun other = RunCommand({"number", "0080"});
+  EXPECT_TRUE(other.out.starts_with("输入号码是：0080\n状态：")) << other.out;
+  EXPECT_EQ(RunCommand({"number", "80"}).out.substr(RunCommand({"number", "80"}).out.find('\n')),
+            other.out.substr(other.out.find('\n')));
+
+  const CliRun bad = RunCommand({"qq", "12a"});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.err, "zorvan-cli qq: '12a' is not a valid integer value\n");
+  const CliRun shortPhone = RunCommand({"phone", "1391234"});
+  EXPECT_EQ(shortPhone.code, 1);
+  EXPECT_EQ(shortPhone.err, "zorvan-cli phone: '' is not a valid integer value\n");
+}
+
+TEST(DivinationCli, NicknamePrintsTheLetterFormAndTheTrait) {
+  EXPECT_EQ(RunCommand({"nickname", "小王"}).out, "XW\n你的性格：比较糊涂，容易感情用事\n");
+  EXPECT_EQ(RunCommand({"nickname", "王。"}).out, "W?\n你的性格：\n");
+  const CliRun empty = RunCommand({"nickname", " "});
+  EXPECT_EQ(empty.code, 1);
+  EXPECT_EQ(empty.err, "请输入你的网名！\n");
+}
+
+TEST(DivinationCli, OmenPageAndChartAsShown) {
+  EXPECT_EQ(RunCommand({"omen", "4"}).out, testing::TestDataFile("divination/omen-4.txt"));
+  EXPECT_EQ(RunCommand({"chart"}).out, testing::TestDataFile("divination/chart.txt"));
+  EXPECT_EQ(RunCommand({"omen", "7"}).code, 2);
+}
+
+TEST(InfoPages, OmenPagesKeepTheirLines) {
+  const std::vector<std::string> page4 = OmenPageLines(4);
+  ASSERT_EQ(page4.size(), 11u);  // six lines, an empty line between two
+  EXPECT_EQ(GbkToUtf8(page4[0]), "子时：左有贵人，右有饮食。午时：左主饮食，右有凶事。");
+  EXPECT_EQ(page4[1], "");
+  EXPECT_EQ(GbkToUtf8(OmenCaption(4)), "眼跳测吉凶");
+  EXPECT_EQ(OmenPageLines(0).size(), 23u);
+  EXPECT_EQ(GbkToUtf8(OmenPageLines(0)[6]), "早上 7点-早上9点 有人请食饭、大喜之事将发生。");
+  EXPECT_EQ(GbkToUtf8(OmenPageLines(5)[10]),
+            "已时：主有财物，之事不利。亥时：主有官非，词讼之事。");
+  EXPECT_TRUE(OmenPageLines(7).empty());
+  EXPECT_EQ(OmenNoteLines().size(), 4u);
+}
+
+TEST(InfoPages, ChartEntriesStandUnderTheirMonths) {
+  const std::vector<std::string> lines = BirthChartLines();
+  ASSERT_EQ(lines.size(), 29u);
+  const std::string& header = lines[0];
+  const std::string month = Gbk("月");
+  for (size_t row = 1; row < lines.size(); ++row) {
+    size_t at = header.find(month, 4);
+    for (int m = 0; m < 12; ++m, at = header.find(month, at + 2)) {
+      ASSERT_NE(at, std::string::npos);
+      const std::string entry = lines[row].substr(at, 2);
+      EXPECT_TRUE(entry == Gbk("男") || entry == Gbk("女")) << row << " " << m;
+    }
+  }
+  EXPECT_TRUE(lines[1].starts_with("18"));
+  EXPECT_TRUE(lines[28].starts_with("45"));
+}
+
+}  // namespace
+}  // namespace zorvan

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/fixture_db.h"
+#include "data/ReferenceStore.h"
+#include "reports/NumberReading.h"
+#include "tables/NumberFortuneTable.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
+
+namespace zorvan {
+namespace {
+
+TEST(PhoneKey, Reduction) {
+  struct Case {
+    const char* number;
+    const char* key;
+  } const cases[] = {
+      {"13912345678", "78"},  // 5678 modulo 80
+      {"13912340080", "0"},  {"13912340160", "0"},
+      {"13912340000", "0"},  {"139123456", "56"},  // nine digits: the 8th and 9th
+      {"13912340079", "79"}, {"  13912340081 ", "1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PhoneKey(c.number), c.key) << c.number;
+}
+
+TEST(PhoneKey, TextThatDoesNotReduceIsAConversionError) {
+  struct Case {
+    const char* number;
+    const char* message;
+  } const cases[] = {
+      {"1391234", "'' is not a valid integer value"},
+      {"", "'' is not a valid integer value"},
+      {"1391234ab12", "'ab12' is not a valid integer value"},
+      {"1391234-123", "'-123' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    try {
+      PhoneKey(c.number);
+      ADD_FAILURE() << c.number;
+    } catch (const ConversionError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+class PhoneReadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_.Exec("CREATE TABLE shouji (num TEXT, title TEXT, jx TEXT, content TEXT)");
+    db_.Exec(
+        "INSERT INTO shouji VALUES ('78', ' 稳步向前 ', '吉', ' 细水长流之象。 '), "
+        "('0', '周而复始', '凶', '起落之数。')");
+    SetProgramDirectory(db_.Dir().string() + "/");
+  }
+  testing::FixtureDb db_{"phone", "dream.dll"};
+};
+
+TEST_F(PhoneReadingTest, RowOfTheKeyTrimmed) {
+  const NumberReading reading = ReadPhoneNumber(" 13912345678 ");
+  EXPECT_TRUE(reading.message.empty());
+  const std::string first = Gbk("手机号码是：");
+  EXPECT_EQ(GbkToUtf8(NumberReadingLine(0, reading, first)), "手机号码是：13912345678");
+  EXPECT_EQ(GbkToUtf8(NumberReadingLine(1, reading, first)), "状态：稳步向前");
+  EXPECT_EQ(GbkToUtf8(NumberReadingLine(2, reading, first)), "吉凶：吉");
+  EXPECT_EQ(GbkToUtf8(NumberReadingLine(3, reading, first)), "具体表现：细水长流之象。");
+  EXPECT_EQ(GbkToUtf8(ReadPhoneNumber("13912340000").title), "周而复始");
+}
+
+TEST_F(PhoneReadingTest, KeyWithoutRowGivesEmptyValues) {
+  const NumberReading reading = ReadPhoneNumber("13912340001");
+  EXPECT_EQ(reading.number, "13912340001");
+  EXPECT_EQ(reading.title + reading.fortune + reading.content, "");
+}
+
+TEST_F(PhoneReadingTest, EmptyFieldAndMissingDatabase) {
+  EXPECT_EQ(GbkToUtf8(ReadPhoneNumber(" ").message), "请输入11位手机号码！");
+  SetProgramDirectory("/nonexistent/");
+  EXPECT_THROW(ReadPhoneNumber("13912345678"), SilentAbort);
+}
+
+TEST(NumberFortuneReading, ReducesModulo81AndSplitsAtBars) {
+  auto entry = [](int k) { return NumberFortuneEntries()[static_cast<size_t>(k)]; };
+  struct Case {
+    const char* number;
+    int entry;
+  } const cases[] = {
+      {"81", 0}, {"162", 0}, {"80", 80}, {"999999999999999999", 0}, {"0081", 0}, {"000080", 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const NumberReading reading = ReadNumberFortune(c.number, Gbk("空"));
+    EXPECT_EQ(reading.number, c.number);  // as typed, leading zeros kept
+    EXPECT_EQ(GbkToUtf8(reading.title), entry(c.entry).verse);
+    EXPECT_EQ(GbkToUtf8(reading.fortune), entry(c.entry).fortune);
+    EXPECT_FALSE(reading.content.empty());
+    EXPECT_EQ(reading.content.find('|'), std::string::npos);
+  }
+}
+
+TEST(NumberFortuneReading, MessagesApologyAndConversionError) {
+  EXPECT_EQ(GbkToUtf8(ReadNumberFortune("", Gbk("请输入你的QQ号码！")).message),
+            "请输入你的QQ号码！");
+  const NumberReading negative = ReadNumberFortune("-5", Gbk("x"));
+  EXPECT_EQ(negative.title, "");
+  EXPECT_EQ(negative.fortune, "");
+  EXPECT_EQ(GbkToUtf8(negative.content), "对不起,此号不在分解之类。");
+  EXPECT_THROW(ReadNumberFortune("12a", Gbk("x")), ConversionError);
+  EXPECT_THROW(ReadNumberFortune("99999999999999999999", Gbk("x")), ConversionError);
+}
+
+}  // namespace
+}  // namespace zorvan
