@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "reports/InfoPages.h"
+#include "windows/Fonts.h"
 #include "windows/QtText.h"
 #include "windows/WindowParts.h"
 
@@ -22,7 +23,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The columns line up only in a font whose Chinese characters are two Latin
   // characters wide.
-  RichEdit1->setFont(MonospacedCjkFont());
+  RichEdit1->setFont(PaddedTextFont(10));
   RichEdit1->setPlainText(FromGbkLines(BirthChartLines()).join(QChar(u'\n')));
 
   Label1 = new QLabel(FromGbk(BirthChartNote()));

@@ -14,14 +14,6 @@ QFont ToolWindowFont() {
   return font;
 }
 
-QFont MonospacedCjkFont() {
-  QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
-  font.setStyleHint(QFont::Monospace);
-  font.setFixedPitch(true);
-  font.setPointSize(10);
-  return font;
-}
-
 QPushButton* ToolButton(const char* objectName, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(objectName));

@@ -17,8 +17,6 @@ namespace zorvan {
 // The font of the tool windows: one CJK family at 9 points, so every screen and
 // screenshot renders alike.
 QFont ToolWindowFont();
-// The monospaced CJK font for texts laid out in columns.
-QFont MonospacedCjkFont();
 
 // A button that is never the dialog's default (Enter in a field must not press it).
 QPushButton* ToolButton(const char* objectName, const QString& caption, QWidget* parent = nullptr);

@@ -40,7 +40,7 @@ int RunAlmanac(const Args& args, CliIo& io) {
   const AlmanacLookup result = LookUpAlmanacDay(date.year, date.month, date.day, query);
   switch (result.outcome) {
     case AlmanacLookup::Outcome::Message:
-      io.Error(GbkToUtf8(result.message));
+      io.Error(result.message);
       return 1;
     case AlmanacLookup::Outcome::NoRow:
       return 0;

@@ -30,7 +30,7 @@ void ErrorMessage(CliIo& io, const std::string& gbk) {
   for (char& c : text) {
     if (c == '\r') c = '\n';
   }
-  io.Error(GbkToUtf8(text));
+  io.Error(text);
 }
 
 int PrintNumberReading(const NumberReading& reading, const char* firstCaption, CliIo& io) {
