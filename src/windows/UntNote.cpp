@@ -1,6 +1,8 @@
 #include "windows/UntNote.h"
 
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,7 +21,11 @@
 namespace zorvan {
 
 TFrmNote::TFrmNote(QWidget* parent)
-    : QWidget(parent, Qt::Window), printer_(std::make_unique<LinePrinter>()) {
+    : QWidget(parent, Qt::Window),
+      // A4 with margins of 12.7 mm on every side.
+      printer_(std::make_unique<LinePrinter>(
+          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                      QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter))) {
   setObjectName(QStringLiteral("FrmNote"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(FromGbk(DefaultArticleCaption()));

@@ -166,7 +166,9 @@ class BaziWinTest : public QObject {
     NoteWindows()[0]->PrintClick();
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].startsWith(QStringLiteral("没有找到打印机")));
-    QVERIFY(QFile::exists(pdfDir_.filePath(QStringLiteral("您的八字分析结果....pdf"))));
+    QFile pdf(pdfDir_.filePath(QStringLiteral("您的八字分析结果....pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().contains("/MediaBox [0 0 595"));  // A4: 595 × 842 points
   }
 
   void missingFieldsAreToldInOrder() {
