@@ -27,11 +27,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "bazi/BaziReport.h"
 #include "data/ReferenceStore.h"
 #include "naming/Combinations.h"
 #include "naming/NamingInputs.h"
 #include "naming/NamingRun.h"
 #include "text/Text.h"
+#include "windows/BaziReportWindow.h"
 #include "windows/CommandGuard.h"
 #include "windows/ContactData.h"
 #include "windows/DateWin.h"
@@ -44,8 +46,10 @@
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
 #include "windows/Uabout.h"
+#include "windows/UntNote.h"
 #include "windows/UntOnther.h"
 #include "windows/UntWangm.h"
+#include "windows/UntWuxing.h"
 #include "windows/Unt_Main.h"
 #include "windows/Untabt.h"
 #include "windows/Unthearjx.h"
@@ -194,7 +198,7 @@ void TFrmQiming::BuildMenus() {
   AddCommand(system, QStringLiteral("打印"), [this] { PrintNaming(); });
   AddCommand(system, QStringLiteral("关闭软件"), [this] { ExitProgram(); });
 
-  // The knowledge articles open with their codes once the article window exists.
+  // Each knowledge article opens a new article window by its code.
   QMenu* knowledge = menuBar()->addMenu(QStringLiteral("起名百科(&Q)"));
   struct Article {
     const char16_t* caption;
@@ -223,7 +227,8 @@ void TFrmQiming::BuildMenus() {
       knowledge->addSeparator();
       continue;
     }
-    QAction* item = AddCommand(knowledge, QString::fromUtf16(article.caption), nullptr);
+    QAction* item = AddCommand(knowledge, QString::fromUtf16(article.caption),
+                               [this, code = article.code] { OpenArticle(this, code); });
     item->setData(QString::fromLatin1(article.code));
   }
 
@@ -292,11 +297,11 @@ void TFrmQiming::BuildToolBar() {
   };
   const Button buttons[] = {
       {u"快速起名", u"名", QColor(0xC6, 0x28, 0x28), nullptr},
-      {u"八字奥秘", u"八", QColor(0x6A, 0x1B, 0x9A), nullptr},
+      {u"八字奥秘", u"八", QColor(0x6A, 0x1B, 0x9A), [this] { BuildBaziReportFromFields(); }},
       {u"姓名分析", u"析", QColor(0x15, 0x65, 0xC0), [this] { OpenNameAnalysisFromFields(); }},
-      {u"五行查询", u"行", QColor(0x2E, 0x7D, 0x32), nullptr},
-      {u"五格数理", u"格", QColor(0xEF, 0x6C, 0x00), nullptr},
-      {u"三才参数", u"才", QColor(0x00, 0x83, 0x8F), nullptr},
+      {u"五行查询", u"行", QColor(0x2E, 0x7D, 0x32), [this] { OpenWuxing(this, connection_); }},
+      {u"五格数理", u"格", QColor(0xEF, 0x6C, 0x00), [this] { OpenArticle(this, "XM016"); }},
+      {u"三才参数", u"才", QColor(0x00, 0x83, 0x8F), [this] { OpenArticle(this, "XM017"); }},
       {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), [this] { OpenAlmanacWindow(this); }},
       {u"周公解梦", u"梦", QColor(0x45, 0x5A, 0x64), nullptr},
       {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), [this] { OpenModalFresh<TFrm_NanNv>(this); }},
@@ -696,6 +701,14 @@ void TFrmQiming::OpenNameAnalysisFromFields() {
   OpenNameAnalysis(this, Trimmed(Xing->text()), Trimmed(CBsex->currentText()), SYear->currentText(),
                    SMonth->currentText(), Sday->currentText(), Shour->currentText(),
                    CBFen->currentText(), ComDate->currentIndex());
+}
+
+void TFrmQiming::BuildBaziReportFromFields() {
+  const BaziInputs inputs{ToGbk(Xing->text()),          ToGbk(SYear->currentText()),
+                          ToGbk(SMonth->currentText()), ToGbk(Sday->currentText()),
+                          ToGbk(Shour->currentText()),  ToGbk(CBFen->currentText()),
+                          ToGbk(CBsex->currentText()),  ComDate->currentIndex()};
+  ShowBaziReport(this, inputs, REbazi, Xing);
 }
 
 void TFrmQiming::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

@@ -106,6 +106,7 @@ class TFrmQiming : public QMainWindow {
 
  private:
   void OpenNameAnalysisFromFields();  // "姓名分析"
+  void BuildBaziReportFromFields();   // "八字奥秘"
   void OpenUrl(const QString& url);
   QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> action);
 

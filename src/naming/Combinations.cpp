@@ -34,6 +34,17 @@ std::string WordElement(ReferenceStore& lookup, std::string_view character) {
   return element;
 }
 
+std::optional<std::string> WordElements(ReferenceStore& lookup, std::string_view text) {
+  const std::string trimmed = Trim(text);
+  if (trimmed.empty()) return std::nullopt;
+  std::string elements;
+  for (size_t position = 1; position <= 9; position += 2) {
+    const std::string slot = BytesAt(trimmed, position, 2);
+    if (!slot.empty()) elements += WordElement(lookup, slot);
+  }
+  return elements;
+}
+
 SurnameCharacters SplitSurname(std::string_view trimmedSurname) {
   if (trimmedSurname.size() == 2) return {true, std::string(trimmedSurname), {}};
   return {false, BytesAt(trimmedSurname, 1, 2), BytesAt(trimmedSurname, 3, 2)};

@@ -22,6 +22,10 @@ std::string WordElementSql(std::string_view character);
 int WordStrokes(ReferenceStore& lookup, std::string_view character);
 // Element of the first matching row, "" when there is none.
 std::string WordElement(ReferenceStore& lookup, std::string_view character);
+// The elements of up to five characters: WordElement of each two-byte slot of
+// the trimmed text (bytes 1-2, 3-4, .. 9-10), joined; unknown characters add
+// nothing. nullopt when the trimmed text is empty.
+std::optional<std::string> WordElements(ReferenceStore& lookup, std::string_view text);
 
 // A trimmed surname: one character when exactly 2 bytes long, otherwise its
 // bytes 1-2 and 3-4 (a longer surname is looked up by its first two characters).

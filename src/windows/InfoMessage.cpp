@@ -43,6 +43,14 @@ void ShowInfoMessage(const std::string& gbkText, QWidget* parent) {
   ShowInfoMessage(FromGbk(gbkText), parent);
 }
 
+void ShowPlainMessage(const QString& text, QWidget* parent) {
+  if (Handler()) {
+    Handler()(text);
+    return;
+  }
+  ShowBox(QMessageBox::NoIcon, QApplication::applicationName(), text, parent);
+}
+
 void ShowErrorReport(const QString& text, QWidget* parent) {
   if (Handler()) {
     Handler()(QStringLiteral("错误：") + text);

@@ -18,6 +18,10 @@ void ShowInfoMessage(const std::string& gbkText, QWidget* parent = nullptr);
 using InfoMessageHandler = std::function<void(const QString& text)>;
 void SetInfoMessageHandler(InfoMessageHandler handler);
 
+// A plain message box titled with the application's name, no icon, one OK
+// button. Goes through the same seam as ShowInfoMessage when a handler is set.
+void ShowPlainMessage(const QString& text, QWidget* parent = nullptr);
+
 // The platform's error report for an unexpected data or conversion error: a
 // modal box with the error text. Goes through the same seam as ShowInfoMessage
 // when a handler is set (the text is then prefixed with "错误：").

@@ -149,6 +149,8 @@ LinePrinter::LinePrinter()
     : layout_(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter), QPageLayout::Portrait,
               QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter) {}
 
+LinePrinter::LinePrinter(const QPageLayout& layout) : layout_(layout) {}
+
 LinePrinter::~LinePrinter() = default;
 
 void LinePrinter::PageSetup(QWidget* parent) {

@@ -52,6 +52,8 @@ QString SaveLinesAsGbkText(QWidget* parent, const QStringList& lines, const QStr
 class LinePrinter {
  public:
   LinePrinter();
+  // A printer with its own page layout (the article window prints on A4).
+  explicit LinePrinter(const QPageLayout& layout);
   ~LinePrinter();
 
   const QPageLayout& PageLayout() const { return layout_; }

@@ -7,6 +7,7 @@
 
 #include "TestConfig.h"
 #include "cli/commands/Command.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "numerology/NameAnalysisReport.h"
 #include "numerology_fixture.h"
@@ -59,13 +60,6 @@ class ReportTest : public ::testing::Test {
   testing::NumerologyFixtureDb db;
 };
 
-std::vector<std::string> ReadGolden(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST_F(ReportTest, GoldenReports) {
   struct Case {
     const char* name;
@@ -87,12 +81,7 @@ TEST_F(ReportTest, GoldenReports) {
     EXPECT_TRUE(result.replacesPane);
     const std::vector<std::string> lines = Utf8(result.lines);
     const std::filesystem::path golden = goldenDir / c.name / "expected.txt";
-    if (std::getenv("ZORVAN_UPDATE_GOLDEN") != nullptr) {
-      std::filesystem::create_directories(golden.parent_path());
-      std::ofstream out(golden, std::ios::binary);
-      for (const std::string& line : lines) out << line << '\n';
-    }
-    EXPECT_EQ(lines, ReadGolden(golden));
+    testing::ExpectGolden(lines, golden);
   }
 }
 
@@ -262,8 +251,8 @@ TEST_F(ReportTest, CommandLine) {
                         out, err),
             0);
   std::ostringstream expected;
-  for (const std::string& line : ReadGolden(std::filesystem::path(ZORVAN_TEST_DATA_DIR) /
-                                            "numerology/lunar_birth/expected.txt")) {
+  for (const std::string& line : testing::ReadGolden(std::filesystem::path(ZORVAN_TEST_DATA_DIR) /
+                                                     "numerology/lunar_birth/expected.txt")) {
     expected << line << '\n';
   }
   EXPECT_EQ(out.str(), expected.str());

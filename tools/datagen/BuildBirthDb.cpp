@@ -12,6 +12,7 @@ void BuildBirthDb(const Sources& sources, const std::filesystem::path& file) {
       "pzbj TEXT, jsyq TEXT, yi TEXT, xsyq TEXT, ji TEXT)");
   LoadTsvIfPresent(db, sources, "birth", "Noter");
   LoadAlmanac(db, sources);
+  AddArticles(db, sources);
   db.Exec("CREATE INDEX noter_cid ON Noter (Cid)");
   db.Exec("CREATE INDEX huangdao_gn ON huangdao (gn)");
   db.Finish();

@@ -19,6 +19,7 @@ void BuildDreamDb(const Sources& sources, const std::filesystem::path& file) {
     LoadTsvIfPresent(db, sources, "dream", table);
   }
   AddDreamTexts(db, sources);
+  AddBoneWeightTables(db, sources);
   db.Exec("CREATE INDEX jm_title ON JMTable (TITLE)");
   db.Exec("CREATE INDEX jm_class ON JMTable (CLASEID)");
   db.Exec("CREATE INDEX shouji_num ON shouji (num)");

@@ -10,7 +10,8 @@ void BuildPillarDb(const Sources& sources, const std::filesystem::path& file) {
   db.Exec("CREATE TABLE jiazi (jiazi TEXT, layin TEXT)");
   db.Exec("CREATE TABLE sjrs (wh TEXT, sj TEXT, sjrs TEXT)");
   db.Exec("CREATE TABLE qtbj (tg TEXT, dz TEXT, content TEXT)");
-  for (const char* table : {"hzwh", "Shishen", "jiazi", "sjrs", "qtbj"}) {
+  AddPillarFactTables(db);
+  for (const char* table : {"sjrs", "qtbj"}) {
     LoadTsvIfPresent(db, sources, "pillar", table);
   }
   db.Finish();

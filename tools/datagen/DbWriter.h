@@ -66,6 +66,12 @@ void AddWordTable(DbWriter& db, const Sources& sources);    // Zorvan.dll word
 // Zorvan.dll zh; scores come from the numerology of the VelFile.dll already
 // written into `outDir`.
 void AddCombinationTable(DbWriter& db, const Sources& sources, const std::filesystem::path& outDir);
+// Tgcode.dll hzwh, Shishen and jiazi, computed from the cycles.
+void AddPillarFactTables(DbWriter& db);
+// dream.dll chenggu1-chenggu4 from data/dream/bone_*.tsv, where present.
+void AddBoneWeightTables(DbWriter& db, const Sources& sources);
+// VelBirth.dll Noter from data/articles/*.txt, where present.
+void AddArticles(DbWriter& db, const Sources& sources);
 
 // The builders, one per database file.
 void BuildNamingDb(const Sources& sources, const std::filesystem::path& file);

@@ -59,6 +59,26 @@ class OptionReader {
   const Args& args_;
 };
 
+// Writes a report builder's result: its lines, then for an input message or
+// error its text on the error stream. The result's Outcome has the members
+// Report, Message, Error and Abandoned. Returns the exit code.
+template <class Result>
+int WriteReportResult(const Result& result, CliIo& io, std::string_view abandoned) {
+  for (const std::string& line : result.lines) io.Line(line);
+  switch (result.outcome) {
+    case Result::Outcome::Report:
+      return 0;
+    case Result::Outcome::Message:
+    case Result::Outcome::Error:
+      io.Error(result.message);
+      return 1;
+    case Result::Outcome::Abandoned:
+      io.Error(abandoned);
+      return 1;
+  }
+  return 1;
+}
+
 // A date argument as a window's three date fields hold it: the texts between
 // the first two dashes, not checked. Throws std::invalid_argument without two
 // dashes.

@@ -1,11 +1,11 @@
 // Name numerology on the terminal: stroke counts, the five grids with the score,
 // and the whole name analysis report of the window.
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calendar/Clock.h"
 #include "commands/Command.h"
 #include "numerology/Grids.h"
 #include "numerology/NameAnalysisReport.h"
@@ -62,13 +62,6 @@ int RunGrids(const Args& args, CliIo& io) {
   return 0;
 }
 
-SolarDate SystemToday() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 int RunAnalyze(const Args& args, CliIo& io) {
   const OptionReader options(args);
   NameAnalysisInputs inputs;
@@ -83,22 +76,10 @@ int RunAnalyze(const Args& args, CliIo& io) {
   inputs.minute = options.Value("--minute", "0");
   inputs.dateKind = options.Has("--lunar") ? 1 : 0;
   const std::string today = options.Value("--today");
-  const SolarDate todayDate = today.empty() ? SystemToday() : ParseShortDate(today);
+  const SolarDate todayDate = today.empty() ? Today() : ParseShortDate(today);
 
-  const NameAnalysisResult result = AnalyseName(inputs, todayDate);
-  for (const std::string& line : result.lines) io.Line(line);
-  switch (result.outcome) {
-    case NameAnalysisResult::Outcome::Report:
-      return 0;
-    case NameAnalysisResult::Outcome::Message:
-    case NameAnalysisResult::Outcome::Error:
-      io.Error(result.message);
-      return 1;
-    case NameAnalysisResult::Outcome::Abandoned:
-      io.Error("the analysis ended: a reference lookup failed");
-      return 1;
-  }
-  return 1;
+  return WriteReportResult(AnalyseName(inputs, todayDate), io,
+                           "the analysis ended: a reference lookup failed");
 }
 
 }  // namespace

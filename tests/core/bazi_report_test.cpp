@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestConfig.h"
+#include "bazi/BaziReport.h"
+#include "core/bazi_fixture.h"
+#include "core/golden.h"
+#include "data/ReferenceStore.h"
+#include "text/Gbk.h"
+
+namespace zorvan {
+namespace {
+
+using Outcome = BaziReportResult::Outcome;
+
+constexpr SolarDate kToday{2026, 12, 12};
+
+BaziInputs Inputs(const char* surname, const char* year, const char* month, const char* day,
+                  const char* hour, const char* minute, const char* sex, int dateKind) {
+  return {Gbk(surname), Gbk(year),   Gbk(month), Gbk(day),
+          Gbk(hour),    Gbk(minute), Gbk(sex),   dateKind};
+}
+
+std::vector<std::string> Utf8(const std::vector<std::string>& gbkLines) {
+  std::vector<std::string> lines;
+  for (const std::string& line : gbkLines) lines.push_back(GbkToUtf8(line));
+  return lines;
+}
+
+class BaziReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { db.FillTexts(1.2, 0.9, 0.8, 1.6); }  // 4.5 两
+  testing::BaziFixtureDb db;
+};
+
+TEST_F(BaziReportTest, GoldenReports) {
+  struct Case {
+    const char* name;
+    BaziInputs inputs;
+  };
+  const Case cases[] = {
+      // Forward from 1984-02-04 to 惊蛰: luck from 10; the year's 子 hides one stem.
+      {"gregorian_forward_age10", Inputs(" 李 ", "1984", "2", "4", "午 12", "0", "男", 0)},
+      // Lunar 2009-12-28 is 2010-02-11; backward seven days to 立春: luck from 3.
+      {"lunar_backward_age3", Inputs("欧阳", "2009", "12", "28", "午 12", "30", "女", 1)},
+      // Backward one day to 惊蛰: luck from 1; month 卯 and hour 子 hide one stem.
+      {"gregorian_backward_age1", Inputs("王", "1984", "03", "06", "子 23", "05", "女", 0)},
+  };
+  const std::filesystem::path goldenDir = std::filesystem::path(ZORVAN_TEST_DATA_DIR) / "bazi";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
+    EXPECT_EQ(result.outcome, Outcome::Report);
+    EXPECT_TRUE(result.replacesPane);
+    EXPECT_TRUE(result.dateMessages.empty());
+    const std::vector<std::string> lines = Utf8(result.lines);
+    const std::filesystem::path golden = goldenDir / c.name / "expected.txt";
+    testing::ExpectGolden(lines, golden);
+  }
+}
+
+TEST_F(BaziReportTest, FirstLinesOfABirth) {
+  struct Case {
+    const char* name;
+    BaziInputs inputs;
+    const char* age;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"lunar 2010-1-1 is 2010-02-14", Inputs("李", "2010", "1", "1", "午 12", "0", "男", 1),
+       "年龄：16岁", "您出生公历：2010年02月14日12点0分"},
+      {"the minute untrimmed, the hour from the item's fourth byte",
+       Inputs("李", "2010", "2", "3", "子 0", " 7", "男", 0), "年龄：16岁",
+       "您出生公历：2010年02月03日0点 7分"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
+    ASSERT_EQ(result.outcome, Outcome::Report);
+    ASSERT_GT(result.lines.size(), 3u);
+    EXPECT_EQ(GbkToUtf8(result.lines[1]), c.age);
+    EXPECT_EQ(GbkToUtf8(result.lines[2]), c.date);
+  }
+}
+
+TEST_F(BaziReportTest, MessagesInOrderLeaveThePaneAlone) {
+  struct Case {
+    BaziInputs inputs;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Inputs(" ", "", "", "", "", "0", "男", 0), "姓不能为空!"},
+      {Inputs("李", "\t", "", "", "", "0", "男", 0), "请选择出生年!"},
+      {Inputs("李", "1984", "", "", "", "0", "男", 0), "请选择出生月!"},
+      {Inputs("李", "1984", "2", " ", "", "0", "男", 0), "请选择出生日!"},
+      {Inputs("李", "1984", "2", "4", "", "0", "男", 0), "请选择出生小时!"},
+      // A lunar date that does not exist (month 2 of 1980 has 29 days).
+      {Inputs("李", "1980", "2", "30", "子 0", "0", "男", 1),
+       "农历日期无效：请选择1901至2099年间确实存在的农历日期!"},
+      {Inputs("李", "2100", "1", "1", "子 0", "0", "男", 1),
+       "农历日期无效：请选择1901至2099年间确实存在的农历日期!"},
+      {Inputs("李", "1900", "1", "1", "子 0", "0", "男", 0),
+       "出生日期超出了农历换算的范围(1900年1月31日至2100年12月31日)，请重新选择!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
+    EXPECT_EQ(result.outcome, Outcome::Message);
+    EXPECT_EQ(GbkToUtf8(result.message), c.message);
+    EXPECT_FALSE(result.replacesPane);
+    EXPECT_TRUE(result.lines.empty());
+  }
+}
+
+TEST_F(BaziReportTest, ConversionErrors) {
+  struct Case {
+    BaziInputs inputs;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Inputs("李", "2023", "2", "29", "子 0", "0", "男", 0), "'2023-2-29' is not a valid date"},
+      {Inputs("李", "2024", "4", "31", "子 0", "0", "男", 0), "'2024-4-31' is not a valid date"},
+      {Inputs("李", "198O", "1", "1", "子 0", "0", "男", 0), "'198O-1-1' is not a valid date"},
+      {Inputs("李", "1980", "一", "1", "子 0", "0", "男", 1), "'一' is not a valid integer value"},
+      {Inputs("李", "1980", "1", "1", "子", "0", "男", 0), "'' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
+    EXPECT_EQ(result.outcome, Outcome::Error);
+    EXPECT_EQ(GbkToUtf8(result.message), c.message);
+    EXPECT_FALSE(result.replacesPane);
+  }
+}
+
+TEST_F(BaziReportTest, ABoneWeightFailureKeepsTheLinesWritten) {
+  db.Exec("DROP TABLE chenggu3");
+  const BaziReportResult result =
+      BuildBaziReport(Inputs("李", "1984", "2", "4", "午 12", "0", "男", 0), kToday);
+  EXPECT_EQ(result.outcome, Outcome::Abandoned);
+  EXPECT_TRUE(result.replacesPane);
+  ASSERT_FALSE(result.lines.empty());
+  EXPECT_EQ(GbkToUtf8(result.lines.back()), "袁天罡称骨算命：");
+}
+
+}  // namespace
+}  // namespace zorvan
