@@ -253,15 +253,15 @@ TEST(Bihua, DecisionsAgainstTheNamingTablesHold) {
     int strokes;
   } kCases[] = {
       // Changed to the tables' count.
-      {"才", 3},     // three strokes; filed under 手 but not the 扌 side form
-      {"熙", 13},    // Unihan's residual gives 14
-      {"兴興", 16},  // the split 臼 of 興; the rule gives 15
-      {"绪緒", 15},  // 者 with its dot, 9 strokes; Unihan's residual gives 14
-      {"毓", 14},    // 每 over 母, 5 strokes; Unihan's residual gives 13
-      {"涂", 11},    // the surname is 涂 itself
-      {"塗", 13},    // the other form counts as itself
-      {"栗", 10},    // chestnut, and the surname: 栗 itself
-      {"慄", 14},    // the other form counts as itself
+      {"才", 3},       // three strokes; filed under 手 but not the 扌 side form
+      {"熙", 13},      // Unihan's residual gives 14
+      {"兴興", 16},    // the split 臼 of 興; the rule gives 15
+      {"绪緒著", 15},  // 者 with its dot, 9 strokes; Unihan's residual gives 14
+      {"毓", 14},      // 每 over 母, 5 strokes; Unihan's residual gives 13
+      {"涂", 11},      // the surname is 涂 itself
+      {"塗", 13},      // the other form counts as itself
+      {"栗", 10},      // chestnut, and the surname: 栗 itself
+      {"慄", 14},      // the other form counts as itself
       // Kept against the table: the surname's or name's own character, or the
       // dictionary's count against a slip of the table.
       {"肖", 9},     // not 蕭
