@@ -222,6 +222,74 @@ std::vector<std::pair<std::string, std::string>> CharsFile(const std::string& na
   return out;
 }
 
+// How far bihua agrees with the committed extracts of public name-numerology
+// stroke tables (data/chars/crosscheck/, written by tools/strokes/extract.py).
+// Each figure is held at the one measured when the extract was taken: a change
+// of rule, source or decision that moves name characters away from the naming
+// tables shows here.
+TEST(Bihua, AgreesWithTheNamingStrokeTables) {
+  const struct {
+    const char* file;
+    int listed;
+    int agreeing;
+  } kTables[] = {
+      {"crosscheck/goodgoodname.tsv", 1278, 1224},
+  };
+  const auto& table = BihuaTable();
+  for (const auto& source : kTables) {
+    auto rows = CharsFile(source.file, 0, 1);
+    int agreeing = 0;
+    for (const auto& [c, count] : rows) {
+      auto ours = table.find(c);
+      ASSERT_NE(ours, table.end()) << source.file << ": " << c << " is not in bihua";
+      agreeing += ours->second == std::stoi(count) ? 1 : 0;
+    }
+    std::printf("stroke agreement with %s: %d of %zu\n", source.file, agreeing, rows.size());
+    EXPECT_EQ(static_cast<int>(rows.size()), source.listed) << source.file;
+    EXPECT_GE(agreeing, source.agreeing) << source.file;
+  }
+}
+
+// Our decisions where the naming tables and the rule part ways: every line of
+// stroke_exceptions.tsv is honoured, and the characters decided after the
+// cross-check have the count chosen, with their traditional forms, whichever
+// way the tables lean.
+TEST(Bihua, DecisionsAgainstTheNamingTablesHold) {
+  for (const auto& [c, count] : CharsFile("stroke_exceptions.tsv", 0, 1)) {
+    EXPECT_EQ(BihuaStrokes(c), std::stoi(count)) << c;
+  }
+  const struct {
+    const char* characters;
+    int strokes;
+  } kCases[] = {
+      // Changed to the tables' count.
+      {"才", 3},       // three strokes; filed under 手 but not the 扌 side form
+      {"熙", 13},      // Unihan's residual gives 14
+      {"兴興", 16},    // the split 臼 of 興; the rule gives 15
+      {"绪緒著", 15},  // 者 with its dot, 9 strokes; Unihan's residual gives 14
+      {"毓", 14},      // 每 over 母, 5 strokes; Unihan's residual gives 13
+      {"涂", 11},      // the surname is 涂 itself
+      {"塗", 13},      // the other form counts as itself
+      {"栗", 10},      // chestnut, and the surname: 栗 itself
+      {"慄", 14},      // the other form counts as itself
+      // Kept against the table: the surname's or name's own character, or the
+      // dictionary's count against a slip of the table.
+      {"肖", 9},     // not 蕭
+      {"谷", 7},     // not 穀
+      {"钟鍾", 17},  // the surname is 鍾, not the bell 鐘
+      {"姜", 9},     // not 薑
+      {"仇", 4},     // not 讎
+      {"祁", 8},     // 示 5 and 3; the 阝 beside it is no radical
+      {"初", 7},     // 刀 2 and 5 more; the 衤 beside it is no radical
+      {"芸", 10},    // its own character, not 蕓
+      {"御", 11},    // its own character, not 禦
+      {"涌湧", 13},  // written 湧 in traditional script
+  };
+  for (const auto& row : kCases) {
+    for (const auto& c : Characters(row.characters)) EXPECT_EQ(BihuaStrokes(c), row.strokes) << c;
+  }
+}
+
 // The sex marks of each character of word (two for a character of both sexes).
 std::map<std::string, std::set<std::string>> SexesOfCharacters() {
   std::map<std::string, std::set<std::string>> sexOf;
