@@ -16,3 +16,8 @@ if(ZORVAN_TSAN)
   target_compile_options(zorvan_settings INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(zorvan_settings INTERFACE -fsanitize=thread)
 endif()
+if(ZORVAN_FUZZ)
+  # Coverage for libFuzzer in every library the targets link, with the sanitizers.
+  target_compile_options(zorvan_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(zorvan_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -7,6 +7,7 @@
 
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
+#include "text/Text.h"
 
 namespace zorvan {
 namespace {
@@ -65,7 +66,7 @@ std::string DateLiteral(std::string_view body) {
   if (!TryParseShortDate(normalized, date)) {
     throw DataError("Syntax error in date in query expression '#" + std::string(body) + "#'");
   }
-  return "'" + FormatShortDate(date) + "'";
+  return Concat("'", FormatShortDate(date), "'");
 }
 
 std::vector<Token> Tokenize(std::string_view sql) {

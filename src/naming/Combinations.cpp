@@ -94,9 +94,9 @@ std::string CombinationSql(const CombinationQuery& q) {
 std::string CombinationEntry(int code, int s1, int s2, std::string_view bh21, std::string_view bh22,
                              std::string_view zf) {
   std::string surname = std::to_string(s1);
-  if (code == 21 || code == 22) surname += "-" + std::to_string(s2);
+  if (code == 21 || code == 22) surname += Concat("-", std::to_string(s2));
   std::string given(bh21);
-  if (code == 12 || code == 22) given += "-" + std::string(bh22);
+  if (code == 12 || code == 22) given += Concat("-", bh22);
   return surname + "|" + given + "(" + std::string(zf) + Gbk("分") + ")";
 }
 

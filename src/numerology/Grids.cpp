@@ -69,8 +69,7 @@ std::int32_t FiveGrids::Of(GridKind kind) const {
 int StrokeCount(std::string_view gbkText) {
   return RunLookup(FailurePolicy::SilentAbort, [gbkText] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
-    store.Open("Select num from bihua where hanzi like " +
-               QuotedSql("%" + std::string(gbkText) + "%"));
+    store.Open("Select num from bihua where hanzi like " + QuotedSql(Concat("%", gbkText, "%")));
     if (store.IsEmpty()) return 0;
     int count = 0;
     if (!TryStrToInt(store.FieldText(0), count)) throw SilentAbort();

@@ -60,7 +60,7 @@ std::string NumberFortuneText(std::string_view decimalText) {
 
 double NumberClassPoints(int number, int kind) {
   if (kind < 0 || kind > 4) return 0;
-  const std::string key = "," + std::to_string(number) + ",";
+  const std::string key = Concat(",", std::to_string(number), ",");
   const std::string_view classes[3] = {kFirstClass, kSecondClass, kThirdClass};
   for (int c = 0; c < 3; ++c) {
     if (classes[c].find(key) != std::string_view::npos) return kClassPoints[c][kind];

@@ -13,6 +13,16 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The texts one after another, built in one buffer. Used instead of
+// "literal" + std::string, which GCC 12 wrongly warns about at -O3 (-Wrestrict).
+template <class... Parts>
+std::string Concat(const Parts&... parts) {
+  std::string text;
+  text.reserve((std::string_view(parts).size() + ...));
+  (text.append(std::string_view(parts)), ...);
+  return text;
+}
+
 // Removes leading and trailing blanks and control characters (every byte up to 0x20).
 std::string Trim(std::string_view text);
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTreeView>
@@ -39,9 +40,12 @@ QString ShowSaveDialog(QWidget* parent, const QString& title, const QString& pro
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(760, 460);
+  if (auto* places = dialog.findChild<QSplitter*>()) places->setSizes({150, 610});
   if (auto* view = dialog.findChild<QTreeView*>()) {
-    view->header()->resizeSection(0, 320);
-    view->header()->resizeSection(3, 150);
+    // Name, size, type and date all readable in the default width.
+    const int widths[] = {250, 70, 110, 140};
+    for (int column = 0; column < 4; ++column)
+      view->header()->resizeSection(column, widths[column]);
   }
   if (!proposed.isEmpty()) dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -53,7 +53,7 @@ std::vector<std::string> Characters(const std::string& utf8) {
 int BihuaStrokes(const std::string& utf8) {
   ReferenceStore store(Connection(kNumerologyDb));
   store.Open(Utf8ToGbk("Select num from bihua where hanzi like ") +
-             QuotedSql("%" + Utf8ToGbk(utf8) + "%"));
+             QuotedSql(Concat("%", Utf8ToGbk(utf8), "%")));
   return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
 }
 

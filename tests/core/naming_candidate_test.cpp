@@ -157,7 +157,7 @@ TEST(CandidateStatement, AllCombinations) {
 TEST(CandidateStatement, QuotesInSurnameAndFixedCharacterAreDoubled) {
   NamingInputs in = Inputs("O'", 0, 0);
   in.CBzhishukongz = true;
-  in.Gudingzi = "'";
+  in.Gudingzi.assign(1, '\'');  // not = "'", which GCC 12 misreads at -O3 (-Wrestrict)
   in.CBCode = Gbk("4|11-7(88分)");
   std::string sql = Sql(in);
   EXPECT_NE(sql.find("select 'O''' + a.zi"), std::string::npos) << sql;

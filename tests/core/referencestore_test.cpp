@@ -90,7 +90,7 @@ class StoreFixture : public ::testing::Test {
     for (store.First(); !store.Eof(); store.Next()) {
       std::string row;
       for (int i = 0; i < store.FieldCount(); ++i)
-        row += (i ? "|" : "") + GbkToUtf8(store.FieldText(i));
+        row += Concat(i > 0 ? "|" : "", GbkToUtf8(store.FieldText(i)));
       rows.push_back(row);
     }
     return rows;

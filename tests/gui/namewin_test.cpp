@@ -120,6 +120,18 @@ class NameWinTest : public QObject {
     QCOMPARE(Field<QLineEdit>("NameA")->accessibleName(), QStringLiteral("姓"));
   }
 
+  // A three-talent grade that is no integer ends the analysis silently with
+  // the first five lines; the program and the window carry on.
+  void anUnreadableGradeEndsTheAnalysisQuietly() {
+    db_->Exec("UPDATE sancai SET djc = 'two'");
+    Field<QLineEdit>("NameA")->setText(QStringLiteral("李"));
+    Field<QLineEdit>("NameB")->setText(QStringLiteral("华"));
+    Click("RzButton1");
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(Pane()->toPlainText().split(QChar(u'\n')).size(), 5);
+    QVERIFY(window_->isVisible());
+  }
+
   void typedNamesStopAtTwoCharacters() {
     Type(Field<QLineEdit>("NameB"), QStringLiteral("子涵华"));
     QCOMPARE(Field<QLineEdit>("NameB")->text(), QStringLiteral("子涵"));

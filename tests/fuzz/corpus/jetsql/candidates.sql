@@ -1,0 +1,1 @@
+select * from (select '王' + a.zi + b.zi + '(85分)',(a.px + b.px + a.id) as px from (select zi,px + 551 as px,id from word where 1 = 1  and ( wuhang = '金' or  wuhang = '木' )  and xb = '男'  and bh = 10) a , (select top 1 '晨' as zi, 119 as px, 111 as id from word ) b) p order by px 

@@ -1,0 +1,1 @@
+select top 2 bh21,bh22,zf from zh where lx = 12 and bh11 = 4 and bh12 = 0 and bh21 < 25 and bh22 < 25 order by jxjx asc,zf asc

@@ -1,0 +1,1 @@
+Select num from bihua where hanzi like '%王%'

@@ -1,0 +1,1 @@
+select top 1 * from (select top 2 bh21, zf from zh where lx = 12 order by zf desc) a order by zf
