@@ -31,7 +31,9 @@ BaziReportResult Message(const char* utf8) {
 std::string YearGanzhi(int n) { return BytesAt(Trim(GanzhiYearText(n)), 1, 4); }
 
 // "07岁", "23岁".
-std::string AgeLabel(int age) { return (age < 10 ? "0" : "") + std::to_string(age) + Gbk("岁"); }
+std::string AgeLabel(int age) {
+  return Concat(age < 10 ? "0" : "", std::to_string(age), Gbk("岁"));
+}
 
 // The k-th stem (1-based) of a hidden-stems text, or "".
 std::string HiddenStem(const std::string& hidden, size_t k) {

@@ -69,7 +69,7 @@ double WeightOf(const std::string& sql) {
 
 std::string CharacterElement(std::string_view character) {
   return PillarLookup("select top 1 wh from hzwh where hz like " +
-                      QuotedSql("%" + Trim(character) + "%"));
+                      QuotedSql(Concat("%", Trim(character), "%")));
 }
 
 std::string TenGodOf(std::string_view dayStemAndStem) {

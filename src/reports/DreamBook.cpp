@@ -100,7 +100,7 @@ DreamLookup LookUpDream(std::string_view theme, bool exact, ReferenceStore& quer
   const std::string sql =
       exact ? "select top 1 TITLE,CONENT from JMTable where TITLE = " + QuotedSql(theme)
             : "select TITLE,CONENT from JMTable where TITLE like " +
-                  QuotedSql("%" + std::string(theme) + "%");
+                  QuotedSql(Concat("%", theme, "%"));
   try {
     query.Close();
     query.Open(sql);
