@@ -62,18 +62,9 @@ int RunBazi(const Args& args, CliIo& io) {
   const OptionReader options(args);
   BaziInputs inputs;
   inputs.surname = options.Value("--surname");
-  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
-  inputs.year = date.year;
-  inputs.month = date.month;
-  inputs.day = date.day;
-  inputs.hour = options.Value("--hour");
-  inputs.minute = options.Value("--minute", "0");
+  ReadBirthOptions(options, inputs);
   inputs.sex = options.Value("--sex", Gbk("男"));
-  inputs.dateKind = options.Has("--lunar") ? 1 : 0;
-  const std::string today = options.Value("--today");
-
-  const BaziReportResult result =
-      BuildBaziReport(inputs, today.empty() ? Today() : ParseShortDate(today));
+  const BaziReportResult result = BuildBaziReport(inputs, TodayOption(options));
   for (const std::string& message : result.dateMessages) io.Error(message);
   return WriteReportResult(result, io, "the reading ended: a bone-weight lookup failed");
 }

@@ -4,6 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "calendar/Clock.h"
+#include "text/DateText.h"
 #include "text/Gbk.h"
 
 namespace zorvan::cli {
@@ -114,6 +116,11 @@ std::vector<std::string> OptionReader::Positional(
     }
   }
   return positional;
+}
+
+SolarDate TodayOption(const OptionReader& options) {
+  const std::string today = options.Value("--today");
+  return today.empty() ? Today() : ParseShortDate(today);
 }
 
 DateFields SplitDateFields(const std::string& date, std::string_view option) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/CalendarTypes.h"
+
 namespace zorvan::cli {
 
 // Where a command writes. Commands hand over GBK lines; the terminal gets UTF-8
@@ -86,6 +88,22 @@ struct DateFields {
   std::string year, month, day;
 };
 DateFields SplitDateFields(const std::string& date, std::string_view option);
+
+// The birth fields both birth reports read, as their windows hold them:
+// --date YYYY-MM-DD split at the dashes, --hour, --minute (0) and --lunar.
+template <class Inputs>
+void ReadBirthOptions(const OptionReader& options, Inputs& inputs) {
+  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
+  inputs.year = date.year;
+  inputs.month = date.month;
+  inputs.day = date.day;
+  inputs.hour = options.Value("--hour");
+  inputs.minute = options.Value("--minute", "0");
+  inputs.dateKind = options.Has("--lunar") ? 1 : 0;
+}
+
+// "Today" for a report: --today YYYY-MM-DD, else the clock's date.
+SolarDate TodayOption(const OptionReader& options);
 
 }  // namespace zorvan::cli
 

@@ -68,17 +68,8 @@ int RunAnalyze(const Args& args, CliIo& io) {
   inputs.surname = options.Value("--surname");
   inputs.given = options.Value("--given");
   inputs.sex = options.Value("--sex", Gbk("男"));
-  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
-  inputs.year = date.year;
-  inputs.month = date.month;
-  inputs.day = date.day;
-  inputs.hour = options.Value("--hour");
-  inputs.minute = options.Value("--minute", "0");
-  inputs.dateKind = options.Has("--lunar") ? 1 : 0;
-  const std::string today = options.Value("--today");
-  const SolarDate todayDate = today.empty() ? Today() : ParseShortDate(today);
-
-  return WriteReportResult(AnalyseName(inputs, todayDate), io,
+  ReadBirthOptions(options, inputs);
+  return WriteReportResult(AnalyseName(inputs, TodayOption(options)), io,
                            "the analysis ended: a reference lookup failed");
 }
 
