@@ -70,10 +70,8 @@ int StrokeCount(std::string_view gbkText) {
   return RunLookup(FailurePolicy::SilentAbort, [gbkText] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
     store.Open("Select num from bihua where hanzi like " + QuotedSql(Concat("%", gbkText, "%")));
-    if (store.IsEmpty()) return 0;
-    int count = 0;
-    if (!TryStrToInt(store.FieldText(0), count)) throw SilentAbort();
-    return count;
+    // A count that is not a whole number fails the lookup like a data error.
+    return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
   });
 }
 
