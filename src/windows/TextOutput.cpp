@@ -204,18 +204,16 @@ int LinePrinter::PaintPages(QPagedPaintDevice& device, const QStringList& lines)
 }
 
 QString LinePrinter::WritePdf(const QString& path, const QStringList& lines) const {
-  QString temporary = path + QStringLiteral(".part");
+  // Written beside the target and put in its place only when whole, as the text files are.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("无法写入 PDF 文件");
   {
-    QPdfWriter writer(temporary);
+    QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Zorvan起名软件"));
     writer.setResolution(600);
     if (PaintPages(writer, lines) == 0) return QStringLiteral("无法写入 PDF 文件");
   }
-  QFile::remove(path);
-  if (!QFile::rename(temporary, path)) {
-    QFile::remove(temporary);
-    return QStringLiteral("无法写入 PDF 文件");
-  }
+  if (!file.commit()) return QStringLiteral("无法写入 PDF 文件");
   return {};
 }
 
