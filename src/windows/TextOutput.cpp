@@ -55,13 +55,11 @@ QString ShowSaveDialog(QWidget* parent, const QString& title, const QString& pro
 // Asks for a file until the user cancels, or picks a name whose final path
 // (`finalPath` of the chosen name) does not exist, or agrees to replace it.
 QString ChooseTarget(QWidget* parent, const QString& title, QString proposed, const QString& filter,
-                     const std::function<QString(const QString&)>& finalPath,
-                     QString* chosenName = nullptr) {
+                     const std::function<QString(const QString&)>& finalPath) {
   for (;;) {
     QString chosen = ChooseSaveFile(parent, title, proposed, filter);
     if (chosen.isEmpty()) return {};
     QString path = finalPath(chosen);
-    if (chosenName != nullptr) *chosenName = chosen;
     if (!QFileInfo::exists(path) ||
         AskYesNo(
             title,
@@ -134,13 +132,13 @@ QString WriteGbkLines(const QString& path, const QStringList& lines) {
 QString SaveLinesAsGbkText(QWidget* parent, const QStringList& lines,
                            const QString& preferredName) {
   static QString lastUsed;
-  QString chosen;
-  QString path = ChooseTarget(
-      parent, QStringLiteral("保存"), ProposedSaveName(preferredName, lastUsed),
-      QStringLiteral("文本文件 (*.txt)"),
-      [](const QString& name) { return name + QStringLiteral(".txt"); }, &chosen);
+  QString path =
+      ChooseTarget(parent, QStringLiteral("保存"), ProposedSaveName(preferredName, lastUsed),
+                   QStringLiteral("文本文件 (*.txt)"),
+                   [](const QString& name) { return name + QStringLiteral(".txt"); });
   if (path.isEmpty()) return {};
-  lastUsed = QFileInfo(chosen).fileName();
+  // The name as chosen: the path without the ".txt" appended to it.
+  lastUsed = QFileInfo(path.chopped(4)).fileName();
   QString error = WriteGbkLines(path, lines);
   if (!error.isEmpty()) {
     TellNotSaved(path, error, parent);
