@@ -32,6 +32,8 @@
 #include "naming/Combinations.h"
 #include "naming/NamingInputs.h"
 #include "naming/NamingRun.h"
+#include "reports/InfoPages.h"
+#include "tables/OmenPages.h"
 #include "text/Text.h"
 #include "windows/BaziReportWindow.h"
 #include "windows/CommandGuard.h"
@@ -241,16 +243,13 @@ void TFrmQiming::BuildMenus() {
   AddCommand(dreams, QStringLiteral("解梦全书"), nullptr);
 
   QMenu* omens = menuBar()->addMenu(QStringLiteral("民俗(&M)"));
-  static const char16_t* const kOmens[][2] = {
-      {u"打喷嚏占卜", u"打喷嚏占卜吉凶"}, {u"面热测占卜", u"面热测吉凶"},
-      {u"心惊测占卜", u"心惊测吉凶"},     {u"犬吠测占卜", u"犬吠测吉凶"},
-      {u"眼跳测占卜", u"眼跳测吉凶"},     {u"耳热测占卜", u"耳热测吉凶"},
-      {u"耳鸣测占卜", u"耳鸣测吉凶"}};
-  int omenIndex = 0;
-  for (const auto& omen : kOmens) {
-    const QString caption = QString::fromUtf16(omen[1]);
-    const int index = omenIndex++;
-    QAction* item = AddCommand(omens, QString::fromUtf16(omen[0]),
+  // The window caption of each page is the core's OmenCaption().
+  static const char16_t* const kOmens[kOmenPageCount] = {
+      u"打喷嚏占卜", u"面热测占卜", u"心惊测占卜", u"犬吠测占卜",
+      u"眼跳测占卜", u"耳热测占卜", u"耳鸣测占卜"};
+  for (int index = 0; index < kOmenPageCount; ++index) {
+    const QString caption = FromGbk(OmenCaption(index));
+    QAction* item = AddCommand(omens, QString::fromUtf16(kOmens[index]),
                                [this, caption, index] { OpenOmenWindow(this, caption, index); });
     item->setData(QStringList{caption, QString::number(index)});
   }

@@ -71,6 +71,30 @@ NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emp
   return reading;
 }
 
+NumberReading ReadNumber(NumberTool tool, std::string_view fieldText) {
+  switch (tool) {
+    case NumberTool::Phone:
+      return ReadPhoneNumber(fieldText);
+    case NumberTool::Qq:
+      return ReadNumberFortune(fieldText, Gbk("请输入你的QQ号码！"));
+    case NumberTool::Any:
+      break;
+  }
+  return ReadNumberFortune(fieldText, Gbk("请输入你的号码！"));
+}
+
+std::string NumberFirstCaption(NumberTool tool) {
+  switch (tool) {
+    case NumberTool::Phone:
+      return Gbk("手机号码是：");
+    case NumberTool::Qq:
+      return Gbk("qq号码是：");
+    case NumberTool::Any:
+      break;
+  }
+  return Gbk("输入号码是：");
+}
+
 std::string NumberReadingLine(int line, const NumberReading& reading,
                               std::string_view firstCaption) {
   switch (line) {

@@ -32,6 +32,16 @@ NumberReading ReadPhoneNumber(std::string_view fieldText);
 // empty field. Throws ConversionError for a text that is no decimal integer.
 NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emptyMessage);
 
+// The three number tools, each with its message for an empty field and its
+// caption of the number line; the windows and the terminal read through them.
+enum class NumberTool {
+  Phone,  // ReadPhoneNumber, "手机号码是："
+  Qq,     // ReadNumberFortune, "请输入你的QQ号码！", "qq号码是："
+  Any,    // ReadNumberFortune, "请输入你的号码！", "输入号码是："
+};
+NumberReading ReadNumber(NumberTool tool, std::string_view fieldText);
+std::string NumberFirstCaption(NumberTool tool);
+
 // The four result lines with their captions; `firstCaption` is the window's
 // caption of the number line ("手机号码是：", "qq号码是：", "输入号码是：").
 // GBK in and out.

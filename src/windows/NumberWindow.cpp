@@ -25,6 +25,14 @@ QLabel* ValueLine(const char* objectName, bool wraps) {
   return label;
 }
 
+// An empty box a window fills with its own hint or note.
+QWidget* Area() {
+  auto* area = new QWidget;
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return area;
+}
+
 }  // namespace
 
 NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
@@ -48,9 +56,7 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
   fieldRow->addWidget(RzBitBtn1);
   fieldRow->addWidget(RzBitBtn2);
 
-  hintArea_ = new QWidget;
-  hintArea_->setLayout(new QVBoxLayout);
-  hintArea_->layout()->setContentsMargins(0, 0, 0, 0);
+  hintArea_ = Area();
 
   auto* result = new QGroupBox(QStringLiteral("测算结果"));
   NumberLine = ValueLine("NumberLine", false);
@@ -63,9 +69,7 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
   resultLayout->addStretch(1);
   ShowReading({});
 
-  noteArea_ = new QWidget;
-  noteArea_->setLayout(new QVBoxLayout);
-  noteArea_->layout()->setContentsMargins(0, 0, 0, 0);
+  noteArea_ = Area();
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fieldRow);
@@ -93,7 +97,7 @@ bool NumberWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberWindow::RzBitBtn1Click() {
-  const NumberReading reading = Read(Number->text());
+  const NumberReading reading = ReadNumber(texts_.tool, ToGbk(Number->text()));
   if (!reading.message.empty()) {
     ShowInfoMessage(reading.message, this);
     return;
@@ -102,16 +106,16 @@ void NumberWindow::RzBitBtn1Click() {
 }
 
 void NumberWindow::ShowReading(const NumberReading& reading) {
-  const std::string first = ToGbk(texts_.firstCaption);
-  NumberLine->setText(FromGbk(NumberReadingLine(0, reading, first)));
-  TitleLine->setText(FromGbk(NumberReadingLine(1, reading, first)));
-  LuckLine->setText(FromGbk(NumberReadingLine(2, reading, first)));
-  ContentLine->setText(FromGbk(NumberReadingLine(3, reading, first)));
+  const std::string first = NumberFirstCaption(texts_.tool);
+  QLabel* const lines[] = {NumberLine, TitleLine, LuckLine, ContentLine};
+  for (int line = 0; line < 4; ++line) {
+    lines[line]->setText(FromGbk(NumberReadingLine(line, reading, first)));
+  }
 }
 
 TFrm_SJcs::TFrm_SJcs(QWidget* parent)
-    : NumberWindow({"Frm_SJcs", QStringLiteral("手机号码测算"), QStringLiteral("输入号码："),
-                    QStringLiteral("手机号码是："), 11},
+    : NumberWindow({"Frm_SJcs", QStringLiteral("手机号码测算"), QStringLiteral("输入号码："), 11,
+                    NumberTool::Phone},
                    parent) {
   auto* hint = new QLabel(QStringLiteral("请注意：手机号码是11位，请正确输入。"));
   hint->setStyleSheet(QStringLiteral("color: #b03020;"));
@@ -123,29 +127,19 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent)
   NoteArea()->layout()->addWidget(note);
 }
 
-NumberReading TFrm_SJcs::Read(const QString& text) { return ReadPhoneNumber(ToGbk(text)); }
-
 void TFrm_SJcs::showEvent(QShowEvent* event) {
   NumberWindow::showEvent(event);
   if (!Number->text().trimmed().isEmpty()) RunGuarded(this, [this] { RzBitBtn1Click(); });
 }
 
 TFrmQQhm::TFrmQQhm(QWidget* parent)
-    : NumberWindow({"FrmQQhm", QStringLiteral("QQ号码测试"), QStringLiteral("QQ号码："),
-                    QStringLiteral("qq号码是："), 18},
-                   parent) {}
-
-NumberReading TFrmQQhm::Read(const QString& text) {
-  return ReadNumberFortune(ToGbk(text), Gbk("请输入你的QQ号码！"));
-}
+    : NumberWindow(
+          {"FrmQQhm", QStringLiteral("QQ号码测试"), QStringLiteral("QQ号码："), 18, NumberTool::Qq},
+          parent) {}
 
 TFrm_onther::TFrm_onther(QWidget* parent)
-    : NumberWindow({"Frm_onther", QStringLiteral("任意号码分析"), QStringLiteral("任意号码："),
-                    QStringLiteral("输入号码是："), 18},
+    : NumberWindow({"Frm_onther", QStringLiteral("任意号码分析"), QStringLiteral("任意号码："), 18,
+                    NumberTool::Any},
                    parent) {}
-
-NumberReading TFrm_onther::Read(const QString& text) {
-  return ReadNumberFortune(ToGbk(text), Gbk("请输入你的号码！"));
-}
 
 }  // namespace zorvan

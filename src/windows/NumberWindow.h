@@ -11,17 +11,18 @@ class QPushButton;
 
 namespace zorvan {
 
-// The texts by which the number windows differ.
+// The texts and the reading by which the number windows differ.
 struct NumberWindowTexts {
   const char* objectName;
   QString caption;       // window caption
   QString fieldCaption;  // before the number field
-  QString firstCaption;  // before the number in the result
   int maxLength;         // characters the field takes
+  NumberTool tool;       // the core's reading, its messages and result captions
 };
 
 // A window that reads the fortune of a number: a field that takes digits only,
-// "测算" and "关闭", and four result lines. The reading itself is the core's.
+// "测算" and "关闭", and four result lines. The reading itself is the core's
+// (ReadNumber; a ConversionError or SilentAbort ends the command).
 class NumberWindow : public QDialog {
   Q_OBJECT
 
@@ -37,9 +38,6 @@ class NumberWindow : public QDialog {
   QLabel* ContentLine = nullptr;  // "具体表现：…"
 
  protected:
-  // The reading of the trimmed field text; may throw ConversionError or
-  // SilentAbort, which end the command.
-  virtual NumberReading Read(const QString& text) = 0;
   // Space for a window's own hint and note.
   QWidget* HintArea() const { return hintArea_; }
   QWidget* NoteArea() const { return noteArea_; }
@@ -63,7 +61,6 @@ class TFrm_SJcs : public NumberWindow {
   explicit TFrm_SJcs(QWidget* parent = nullptr);
 
  protected:
-  NumberReading Read(const QString& text) override;
   void showEvent(QShowEvent* event) override;
 };
 
@@ -73,9 +70,6 @@ class TFrmQQhm : public NumberWindow {
 
  public:
   explicit TFrmQQhm(QWidget* parent = nullptr);
-
- protected:
-  NumberReading Read(const QString& text) override;
 };
 
 // "任意号码分析": the same for any number.
@@ -84,9 +78,6 @@ class TFrm_onther : public NumberWindow {
 
  public:
   explicit TFrm_onther(QWidget* parent = nullptr);
-
- protected:
-  NumberReading Read(const QString& text) override;
 };
 
 }  // namespace zorvan

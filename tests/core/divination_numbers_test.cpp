@@ -110,5 +110,27 @@ TEST(NumberFortuneReading, MessagesApologyAndConversionError) {
   EXPECT_THROW(ReadNumberFortune("99999999999999999999", Gbk("x")), ConversionError);
 }
 
+// Each tool's own message for an empty field and caption of the number line,
+// shared by its window and its terminal command.
+TEST(NumberTools, EmptyMessagesAndCaptions) {
+  struct Case {
+    NumberTool tool;
+    const char* message;
+    const char* caption;
+  } const cases[] = {
+      {NumberTool::Phone, "请输入11位手机号码！", "手机号码是："},
+      {NumberTool::Qq, "请输入你的QQ号码！", "qq号码是："},
+      {NumberTool::Any, "请输入你的号码！", "输入号码是："},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(GbkToUtf8(ReadNumber(c.tool, "  ").message), c.message);
+    EXPECT_EQ(GbkToUtf8(NumberFirstCaption(c.tool)), c.caption);
+  }
+  const NumberReading qq = ReadNumber(NumberTool::Qq, "81");
+  EXPECT_EQ(qq.number, "81");
+  EXPECT_EQ(qq.title, ReadNumberFortune("81", Gbk("x")).title);
+}
+
 }  // namespace
 }  // namespace zorvan

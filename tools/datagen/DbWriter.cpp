@@ -157,6 +157,13 @@ void LoadTsvIfPresent(DbWriter& db, const Sources& sources, std::string_view fol
   db.Insert(table, contents.columns, contents.rows);
 }
 
+size_t ColumnIndex(const Table& table, std::string_view name, const std::string& file) {
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (table.columns[i] == name) return i;
+  }
+  throw std::runtime_error(file + ": no column " + std::string(name));
+}
+
 std::vector<std::string> Utf8Characters(std::string_view text) {
   std::vector<std::string> characters;
   for (size_t i = 0; i < text.size();) {

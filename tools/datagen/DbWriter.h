@@ -50,6 +50,10 @@ Table ReadTsv(const std::filesystem::path& file);
 // The same for a text already in memory; `name` names it in error messages.
 Table ParseTsv(std::string_view text, const std::string& name);
 
+// The position of the column `name`; throws std::runtime_error naming `file`
+// when the table has no such column.
+size_t ColumnIndex(const Table& table, std::string_view name, const std::string& file);
+
 // Loads data/<folder>/<table>.tsv into `table` when that file exists.
 void LoadTsvIfPresent(DbWriter& db, const Sources& sources, std::string_view folder,
                       std::string_view table);

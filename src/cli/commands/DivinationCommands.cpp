@@ -12,7 +12,6 @@
 #include "reports/InfoPages.h"
 #include "reports/Nickname.h"
 #include "reports/NumberReading.h"
-#include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -33,30 +32,23 @@ void ErrorMessage(CliIo& io, const std::string& gbk) {
   io.Error(text);
 }
 
-int PrintNumberReading(const NumberReading& reading, const char* firstCaption, CliIo& io) {
+// A number tool's reading of the one argument, as its window shows it.
+int PrintNumberReading(NumberTool tool, const Args& args, CliIo& io) {
+  const NumberReading reading = ReadNumber(tool, OneArgument(args, "number"));
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
     return 1;
   }
-  for (int line = 0; line < 4; ++line) {
-    io.Line(NumberReadingLine(line, reading, Gbk(firstCaption)));
-  }
+  const std::string first = NumberFirstCaption(tool);
+  for (int line = 0; line < 4; ++line) io.Line(NumberReadingLine(line, reading, first));
   return 0;
 }
 
 int RunPhone(const Args& args, CliIo& io) {
-  return PrintNumberReading(ReadPhoneNumber(OneArgument(args, "number")), "手机号码是：", io);
+  return PrintNumberReading(NumberTool::Phone, args, io);
 }
-
-int RunQq(const Args& args, CliIo& io) {
-  return PrintNumberReading(
-      ReadNumberFortune(OneArgument(args, "number"), Gbk("请输入你的QQ号码！")), "qq号码是：", io);
-}
-
-int RunNumber(const Args& args, CliIo& io) {
-  return PrintNumberReading(ReadNumberFortune(OneArgument(args, "number"), Gbk("请输入你的号码！")),
-                            "输入号码是：", io);
-}
+int RunQq(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Qq, args, io); }
+int RunNumber(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Any, args, io); }
 
 int RunNickname(const Args& args, CliIo& io) {
   const std::string nickname = OneArgument(args, "nickname");
