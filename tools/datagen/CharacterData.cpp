@@ -14,13 +14,6 @@ const std::map<std::string, int> kNumerals = {{"一", 1}, {"二", 2}, {"三", 3}
                                               {"五", 5}, {"六", 6}, {"七", 7}, {"八", 8},
                                               {"九", 9}, {"十", 10}};
 
-size_t Column(const Table& table, const std::string& name, const std::string& file) {
-  for (size_t i = 0; i < table.columns.size(); ++i) {
-    if (table.columns[i] == name) return i;
-  }
-  throw std::runtime_error(file + ": no column " + name);
-}
-
 char32_t SingleCharacter(const std::string& text, const std::string& file) {
   auto characters = Utf8Characters(text);
   if (characters.size() != 1) throw std::runtime_error(file + ": not one character: " + text);
@@ -89,9 +82,9 @@ CharacterData::CharacterData(const Sources& sources)
   // Traditional forms: the OpenCC extract, then our decisions for names.
   const std::string extractFile = "traditional.tsv";
   Table extract = ReadCharsFile(sources, extractFile);
-  size_t zi = Column(extract, "zi", extractFile);
-  size_t ft = Column(extract, "ft", extractFile);
-  size_t others = Column(extract, "qita", extractFile);
+  size_t zi = ColumnIndex(extract, "zi", extractFile);
+  size_t ft = ColumnIndex(extract, "ft", extractFile);
+  size_t others = ColumnIndex(extract, "qita", extractFile);
   for (const auto& row : extract.rows) {
     char32_t c = SingleCharacter(row[zi], extractFile);
     traditional_[c] = SingleCharacter(row[ft], extractFile);
@@ -104,23 +97,23 @@ CharacterData::CharacterData(const Sources& sources)
   }
   const std::string overrideFile = "traditional_overrides.tsv";
   Table overrides = ReadCharsFile(sources, overrideFile);
-  zi = Column(overrides, "zi", overrideFile);
-  ft = Column(overrides, "ft", overrideFile);
+  zi = ColumnIndex(overrides, "zi", overrideFile);
+  ft = ColumnIndex(overrides, "ft", overrideFile);
   for (const auto& row : overrides.rows) {
     traditional_[SingleCharacter(row[zi], overrideFile)] = SingleCharacter(row[ft], overrideFile);
   }
 
   const std::string exceptionFile = "stroke_exceptions.tsv";
   Table exceptions = ReadCharsFile(sources, exceptionFile);
-  zi = Column(exceptions, "zi", exceptionFile);
-  size_t num = Column(exceptions, "num", exceptionFile);
+  zi = ColumnIndex(exceptions, "zi", exceptionFile);
+  size_t num = ColumnIndex(exceptions, "num", exceptionFile);
   for (const auto& row : exceptions.rows) {
     exceptions_[SingleCharacter(row[zi], exceptionFile)] = std::stoi(row[num]);
   }
 
   const std::string surnameFile = "surnames.tsv";
   Table surnames = ReadCharsFile(sources, surnameFile);
-  size_t xing = Column(surnames, "xing", surnameFile);
+  size_t xing = ColumnIndex(surnames, "xing", surnameFile);
   for (const auto& row : surnames.rows) surnames_.push_back(row[xing]);
 
   // The stroke table: the standard list and the surnames, then the traditional

@@ -13,13 +13,6 @@ namespace {
 
 const std::set<std::string> kElements = {"金", "木", "水", "火", "土"};
 
-size_t Column(const Table& table, const std::string& name, const std::string& file) {
-  for (size_t i = 0; i < table.columns.size(); ++i) {
-    if (table.columns[i] == name) return i;
-  }
-  throw std::runtime_error(file + ": no column " + name);
-}
-
 // Radicals that carry an element, counted on the traditional form.
 std::string RadicalElement(int radical) {
   switch (radical) {
@@ -94,8 +87,8 @@ std::vector<char32_t> CharactersOf(const std::string& cell) {
 // characters may share a line).
 std::map<char32_t, std::string> ReadElements(const Sources& sources, const std::string& file) {
   Table table = ReadCharsFile(sources, file);
-  size_t zi = Column(table, "zi", file);
-  size_t wuhang = Column(table, "wuhang", file);
+  size_t zi = ColumnIndex(table, "zi", file);
+  size_t wuhang = ColumnIndex(table, "wuhang", file);
   std::map<char32_t, std::string> out;
   for (const auto& row : table.rows) {
     if (!kElements.contains(row[wuhang])) {
@@ -125,8 +118,8 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
   std::map<char32_t, std::string> excluded;
   const std::string exclusionFile = "exclusions.tsv";
   Table exclusions = ReadCharsFile(sources, exclusionFile);
-  size_t column = Column(exclusions, "zi", exclusionFile);
-  size_t category = Column(exclusions, "lb", exclusionFile);
+  size_t column = ColumnIndex(exclusions, "zi", exclusionFile);
+  size_t category = ColumnIndex(exclusions, "lb", exclusionFile);
   for (const auto& row : exclusions.rows) {
     if (row[category].empty())
       throw std::runtime_error(exclusionFile + ": no category: " + row[column]);
@@ -136,8 +129,8 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
   std::map<char32_t, std::string> sexOf;
   const std::string nameFile = "names.tsv";
   Table names = ReadCharsFile(sources, nameFile);
-  column = Column(names, "zi", nameFile);
-  size_t sex = Column(names, "xb", nameFile);
+  column = ColumnIndex(names, "zi", nameFile);
+  size_t sex = ColumnIndex(names, "xb", nameFile);
   for (const auto& row : names.rows) {
     if (row[sex] != "男" && row[sex] != "女" && row[sex] != "男女" && row[sex] != "0") {
       throw std::runtime_error(nameFile + ": unknown sex " + row[sex]);
@@ -163,8 +156,8 @@ void AddWordTable(DbWriter& db, const Sources& sources) {
   std::map<char32_t, int> favouredRank;
   const std::string favouredFile = "favoured.tsv";
   Table favoured = ReadCharsFile(sources, favouredFile);
-  column = Column(favoured, "zi", favouredFile);
-  size_t rankColumn = Column(favoured, "rank", favouredFile);
+  column = ColumnIndex(favoured, "zi", favouredFile);
+  size_t rankColumn = ColumnIndex(favoured, "rank", favouredFile);
   for (const auto& row : favoured.rows) {
     for (char32_t c : CharactersOf(row[column])) {
       if (!sexOf.contains(c)) {
