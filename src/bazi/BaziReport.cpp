@@ -4,7 +4,6 @@
 #include "bazi/Pillars.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
-#include "calendar/SolarDays.h"
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
@@ -104,10 +103,8 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
                   Gbk("日元") + kGap + TenGodOf(ds + hs));
   lines.push_back(Gbk("八字：") + ys + yb + kGap + ms + mb + kGap + ds + db + kGap + hs + hb);
 
-  // The day's hidden stems by the day's own branch, counted from the 甲子 day
-  // 1900-02-20.
-  const auto q = DayNumber(b.solar) - DayNumber(SolarDate{1900, 2, 20});
-  const std::string dayHidden = HiddenStemsOf(static_cast<int>(((q % 12) + 12) % 12));
+  // The day's hidden stems by the day pillar's own branch.
+  const std::string dayHidden = HiddenStemsOf(f.dayPillar.branch);
   const std::string hidden[4] = {f.yearHidden, f.monthHidden, dayHidden, f.hourHidden};
   std::string first = Gbk("遁藏：");
   for (int p = 0; p < 4; ++p) {
