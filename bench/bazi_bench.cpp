@@ -1,7 +1,7 @@
-// Cost of the eight-characters reading on the generated databases: every
-// Tgcode.dll and dream.dll lookup opens its file afresh, and a whole report
-// makes some 130 of them (the pillars are computed twice, once more for the
-// personality section).
+// Cost of the eight-characters reading on the generated databases: the
+// Tgcode.dll and dream.dll lookups share one open connection per file, and a
+// whole report makes some 130 of them (the pillars are computed twice, once
+// more for the personality section).
 
 #include <benchmark/benchmark.h>
 

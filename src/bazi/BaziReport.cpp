@@ -4,7 +4,6 @@
 #include "bazi/Pillars.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
-#include "calendar/SolarDays.h"
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
@@ -104,10 +103,8 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
                   Gbk("日元") + kGap + TenGodOf(ds + hs));
   lines.push_back(Gbk("八字：") + ys + yb + kGap + ms + mb + kGap + ds + db + kGap + hs + hb);
 
-  // The day's hidden stems by the day's own branch, counted from the 甲子 day
-  // 1900-02-20.
-  const auto q = DayNumber(b.solar) - DayNumber(SolarDate{1900, 2, 20});
-  const std::string dayHidden = HiddenStemsOf(static_cast<int>(((q % 12) + 12) % 12));
+  // The day's hidden stems by the day pillar's own branch.
+  const std::string dayHidden = HiddenStemsOf(f.dayPillar.branch);
   const std::string hidden[4] = {f.yearHidden, f.monthHidden, dayHidden, f.hourHidden};
   std::string first = Gbk("遁藏：");
   for (int p = 0; p < 4; ++p) {
@@ -135,7 +132,7 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
   lines.push_back(f.tenGodLine);
   lines.push_back(Gbk("大运：") + f.luckLine);
   const int a = f.luckStartAge;
-  if (f.luckStartText == "1") {
+  if (a == 1) {
     lines.push_back(
         Gbk("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁"));
   } else {
@@ -148,16 +145,15 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
   lines.push_back(starts);
   lines.push_back("");
 
-  const int s = StrToInt(f.luckStartText);
   const int ly = b.lunar.year;
   const auto yearCell = [ly](int n) { return YearGanzhi(ly + n); };
-  for (int i = 0; i < 10; ++i) AddTableRow(i, s, Gbk("流年："), yearCell, lines);
+  for (int i = 0; i < 10; ++i) AddTableRow(i, a, Gbk("流年："), yearCell, lines);
   lines.push_back("");
 
   const auto minorLuck = [&f](int n) { return f.hourPillar.Stepped(f.forward ? n : -n).Text(); };
   for (int i = 0; i < 10; ++i) {
-    AddTableRow(i, s, Gbk("小运："), minorLuck, lines);
-    AddTableRow(i, s, kIndent, AgeLabel, lines);
+    AddTableRow(i, a, Gbk("小运："), minorLuck, lines);
+    AddTableRow(i, a, kIndent, AgeLabel, lines);
   }
 
   lines.push_back(separator);
@@ -167,8 +163,8 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
   const auto& season = kSeasons[m <= 3 ? 0 : m <= 6 ? 1 : m <= 9 ? 2 : 3];
   lines.push_back(Gbk("四季用神：日主天干") + e + Gbk(season[0]) +
                   SeasonalUseGodText(e, Gbk(season[1])) + Gbk("。"));
-  lines.push_back(Gbk("穷通宝鉴调候用神：") + ds + CharacterElement(ds) + Gbk("生于") + mb +
-                  Gbk("月，") + ClimateUseGodText(ds, mb));
+  lines.push_back(Gbk("穷通宝鉴调候用神：") + ds + e + Gbk("生于") + mb + Gbk("月，") +
+                  ClimateUseGodText(ds, mb));
   lines.push_back(Gbk("八字五行个数：") + ElementCountText(elementLine));
   lines.push_back(Gbk("喜用神：") + FavourableElements() + Gbk("，建议你名字五行带：") +
                   FavourableElements() + Gbk("最佳。"));

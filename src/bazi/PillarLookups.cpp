@@ -21,32 +21,24 @@ std::string& FavourableStore() {
 // time. A changed program directory opens the file there. The lookups run on
 // the user-interface thread only.
 std::shared_ptr<ReferenceConnection> LookupConnection(std::string_view file) {
-  struct Open {
-    std::string connectionString;
-    std::shared_ptr<ReferenceConnection> connection;
-  };
-  static std::map<std::string, Open, std::less<>> open;
+  static std::map<std::string, std::shared_ptr<ReferenceConnection>, std::less<>> open;
   const std::string connectionString = ConnectionStringFor(file);
-  Open& entry = open[std::string(file)];
-  if (!entry.connection || entry.connectionString != connectionString) {
-    entry.connection.reset();
-    entry.connection = std::make_shared<ReferenceConnection>(connectionString);
-    entry.connectionString = connectionString;
+  std::shared_ptr<ReferenceConnection>& connection = open[std::string(file)];
+  if (!connection || connection->FileName() != DataSourceOf(connectionString)) {
+    connection.reset();  // the file of the former directory closes first
+    connection = std::make_shared<ReferenceConnection>(connectionString);
   }
-  return entry.connection;
+  return connection;
 }
 
 // The trimmed first column of the first row on Tgcode.dll; a data-access error
 // or no row reads as "".
 std::string PillarLookup(const std::string& sql) {
-  try {
+  return RunLookup(FailurePolicy::Swallow, [&sql] {
     ReferenceStore store(LookupConnection(kPillarDb));
     store.Open(sql);
-    if (store.IsEmpty()) return {};
-    return Trim(store.FieldText(0));
-  } catch (const DataError&) {
-    return {};
-  }
+    return store.IsEmpty() ? std::string() : Trim(store.FieldText(0));
+  });
 }
 
 // One query of the bone-weight reading; an error ends the user action.

@@ -1,7 +1,5 @@
 #include "bazi/Pillars.h"
 
-#include <algorithm>
-
 #include "bazi/PillarLookups.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/SolarDays.h"
@@ -23,10 +21,6 @@ int Mod(int value, int n) { return ((value % n) + n) % n; }
 // Hidden stems by branch, 子 .. 亥.
 const char* const kHiddenStems[12] = {"癸",   "癸辛己", "甲丙戊", "乙", "乙戊癸", "庚丙戊",
                                       "己丁", "乙己丁", "戊庚壬", "辛", "辛丁戊", "壬甲"};
-
-// The jie terms, the first term of each Gregorian month.
-const char* const kJieTerms[12] = {"立春", "惊蛰", "清明", "立夏", "芒种", "小暑",
-                                   "立秋", "白露", "寒露", "立冬", "大雪", "小寒"};
 
 // First day (month * 100 + day) of each month branch period after the 子 days of
 // early January, with its branch.
@@ -70,13 +64,13 @@ std::string Pillar::BranchText() const { return EarthlyBranches[static_cast<size
 
 std::string HiddenStemsOf(int branch) { return Gbk(kHiddenStems[Mod(branch, 12)]); }
 
+// The jie terms are the first term of each Gregorian month: every other name
+// from 小寒 on.
 bool IsJieTerm(std::string_view name) {
-  static const std::vector<std::string> terms = [] {
-    std::vector<std::string> gbk;
-    for (const char* term : kJieTerms) gbk.push_back(Gbk(term));
-    return gbk;
-  }();
-  return std::find(terms.begin(), terms.end(), name) != terms.end();
+  for (size_t term = 0; term < SolarTermNames.size(); term += 2) {
+    if (SolarTermNames[term] == name) return true;
+  }
+  return false;
 }
 
 FourPillars& SharedFourPillars() {

@@ -101,11 +101,7 @@ TFrmNote* OpenArticle(QWidget* parent, const std::string& gbkCode) {
   } catch (const DataError&) {
     return nullptr;
   }
-  auto* window = new TFrmNote(parent);
-  if (!article.text.empty()) window->AddText(FromGbk(article.text));
-  window->setWindowTitle(FromGbk(article.caption));
-  window->show();
-  return window;
+  return ShowTextWindow(parent, FromGbk(article.text), FromGbk(article.caption));
 }
 
 TFrmNote* ShowTextWindow(QWidget* parent, const QString& text, const QString& caption) {

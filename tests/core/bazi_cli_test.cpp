@@ -5,7 +5,7 @@
 #include "TestConfig.h"
 #include "commands/Command.h"
 #include "core/bazi_fixture.h"
-#include "core/golden.h"
+#include "core/golden_text.h"
 #include "data/ReferenceStore.h"
 #include "naming_fixture.h"
 #include "tables/PersonalityTable.h"
@@ -27,12 +27,7 @@ Output RunCommand(std::vector<std::string> args) {
 }
 
 std::string Golden(const char* name) {
-  std::string text;
-  for (const std::string& line : testing::ReadGolden(std::filesystem::path(ZORVAN_TEST_DATA_DIR) /
-                                                     "bazi" / name / "expected.txt")) {
-    text += line + "\n";
-  }
-  return text;
+  return testing::TestDataFile(std::filesystem::path("bazi") / name / "expected.txt");
 }
 
 TEST(BaziCli, PillarsAsNameValueLines) {

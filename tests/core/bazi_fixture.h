@@ -10,6 +10,8 @@
 #include "TestConfig.h"
 #include "core/fixture_db.h"
 #include "data/ReferenceStore.h"
+#include "tables/LunarTables.h"
+#include "text/Gbk.h"
 
 namespace zorvan::testing {
 
@@ -46,20 +48,16 @@ class BaziFixtureDb {
     Exec("BEGIN");
     static const char* const kElements[] = {"金", "木", "水", "火", "土"};
     static const char* const kSeasons[] = {"春", "夏", "秋", "冬"};
-    static const char* const kStems[] = {"甲", "乙", "丙", "丁", "戊",
-                                         "己", "庚", "辛", "壬", "癸"};
-    static const char* const kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                            "午", "未", "申", "酉", "戌", "亥"};
     for (const char* e : kElements) {
       for (const char* s : kSeasons) {
         Exec(std::string("INSERT INTO sjrs VALUES ('") + e + "', '" + s + "', ' " + e + s +
              "之用 ')");
       }
     }
-    for (const char* t : kStems) {
-      for (const char* b : kBranches) {
-        Exec(std::string("INSERT INTO qtbj VALUES ('") + t + "', '" + b + "', '" + t + b +
-             "调候。')");
+    for (const std::string& stem : HeavenlyStems) {
+      for (const std::string& branch : EarthlyBranches) {
+        const std::string t = GbkToUtf8(stem), b = GbkToUtf8(branch);
+        Exec("INSERT INTO qtbj VALUES ('" + t + "', '" + b + "', '" + t + b + "调候。')");
       }
     }
     for (int year = 1900; year <= 2100; ++year) Weight("chenggu1", year, yearWeight);

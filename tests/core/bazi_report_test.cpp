@@ -84,53 +84,46 @@ TEST_F(BaziReportTest, FirstLinesOfABirth) {
   }
 }
 
-TEST_F(BaziReportTest, MessagesInOrderLeaveThePaneAlone) {
+// Missing fields are told in the order of the window; a lunar date that does
+// not exist or a date beyond the lunar tables is a message too, a text that is
+// no date a conversion error. None of them touches the pane.
+TEST_F(BaziReportTest, RefusedInputsLeaveThePaneAlone) {
   struct Case {
     BaziInputs inputs;
+    Outcome outcome;
     const char* message;
   };
   const Case cases[] = {
-      {Inputs(" ", "", "", "", "", "0", "男", 0), "姓不能为空!"},
-      {Inputs("李", "\t", "", "", "", "0", "男", 0), "请选择出生年!"},
-      {Inputs("李", "1984", "", "", "", "0", "男", 0), "请选择出生月!"},
-      {Inputs("李", "1984", "2", " ", "", "0", "男", 0), "请选择出生日!"},
-      {Inputs("李", "1984", "2", "4", "", "0", "男", 0), "请选择出生小时!"},
+      {Inputs(" ", "", "", "", "", "0", "男", 0), Outcome::Message, "姓不能为空!"},
+      {Inputs("李", "\t", "", "", "", "0", "男", 0), Outcome::Message, "请选择出生年!"},
+      {Inputs("李", "1984", "", "", "", "0", "男", 0), Outcome::Message, "请选择出生月!"},
+      {Inputs("李", "1984", "2", " ", "", "0", "男", 0), Outcome::Message, "请选择出生日!"},
+      {Inputs("李", "1984", "2", "4", "", "0", "男", 0), Outcome::Message, "请选择出生小时!"},
       // A lunar date that does not exist (month 2 of 1980 has 29 days).
-      {Inputs("李", "1980", "2", "30", "子 0", "0", "男", 1),
+      {Inputs("李", "1980", "2", "30", "子 0", "0", "男", 1), Outcome::Message,
        "农历日期无效：请选择1901至2099年间确实存在的农历日期!"},
-      {Inputs("李", "2100", "1", "1", "子 0", "0", "男", 1),
+      {Inputs("李", "2100", "1", "1", "子 0", "0", "男", 1), Outcome::Message,
        "农历日期无效：请选择1901至2099年间确实存在的农历日期!"},
-      {Inputs("李", "1900", "1", "1", "子 0", "0", "男", 0),
+      {Inputs("李", "1900", "1", "1", "子 0", "0", "男", 0), Outcome::Message,
        "出生日期超出了农历换算的范围(1900年1月31日至2100年12月31日)，请重新选择!"},
+      {Inputs("李", "2023", "2", "29", "子 0", "0", "男", 0), Outcome::Error,
+       "'2023-2-29' is not a valid date"},
+      {Inputs("李", "2024", "4", "31", "子 0", "0", "男", 0), Outcome::Error,
+       "'2024-4-31' is not a valid date"},
+      {Inputs("李", "198O", "1", "1", "子 0", "0", "男", 0), Outcome::Error,
+       "'198O-1-1' is not a valid date"},
+      {Inputs("李", "1980", "一", "1", "子 0", "0", "男", 1), Outcome::Error,
+       "'一' is not a valid integer value"},
+      {Inputs("李", "1980", "1", "1", "子", "0", "男", 0), Outcome::Error,
+       "'' is not a valid integer value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
-    EXPECT_EQ(result.outcome, Outcome::Message);
+    EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(GbkToUtf8(result.message), c.message);
     EXPECT_FALSE(result.replacesPane);
     EXPECT_TRUE(result.lines.empty());
-  }
-}
-
-TEST_F(BaziReportTest, ConversionErrors) {
-  struct Case {
-    BaziInputs inputs;
-    const char* message;
-  };
-  const Case cases[] = {
-      {Inputs("李", "2023", "2", "29", "子 0", "0", "男", 0), "'2023-2-29' is not a valid date"},
-      {Inputs("李", "2024", "4", "31", "子 0", "0", "男", 0), "'2024-4-31' is not a valid date"},
-      {Inputs("李", "198O", "1", "1", "子 0", "0", "男", 0), "'198O-1-1' is not a valid date"},
-      {Inputs("李", "1980", "一", "1", "子 0", "0", "男", 1), "'一' is not a valid integer value"},
-      {Inputs("李", "1980", "1", "1", "子", "0", "男", 0), "'' is not a valid integer value"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    const BaziReportResult result = BuildBaziReport(c.inputs, kToday);
-    EXPECT_EQ(result.outcome, Outcome::Error);
-    EXPECT_EQ(GbkToUtf8(result.message), c.message);
-    EXPECT_FALSE(result.replacesPane);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "DbWriter.h"
 #include "calendar/LunarCalendar.h"
+#include "tables/LunarTables.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
 
@@ -66,12 +67,11 @@ void AddBoneWeightTables(DbWriter& db, const Sources& sources) {
     db.Insert("chenggu3", {"day2", "weight"}, rows);
   }
   if (!hours.empty()) {
-    static const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                              "午", "未", "申", "酉", "戌", "亥"};
     std::vector<std::vector<std::string>> rows;
     for (int hour = 0; hour < 24; ++hour) {
       // 23:00 and 0:00 open the double hour 子, 1:00-2:59 丑, and so on.
-      const char* branch = kBranches[((hour + 1) / 2) % 12];
+      const std::string branch =
+          GbkToUtf8(EarthlyBranches[static_cast<size_t>(((hour + 1) / 2) % 12)]);
       rows.push_back({std::to_string(hour), WeightOf(hours, branch, "bone_hour")});
     }
     db.Insert("chenggu4", {"time", "weight"}, rows);

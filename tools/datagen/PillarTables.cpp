@@ -3,14 +3,12 @@
 // nayin of the sixty pillars.
 
 #include "DbWriter.h"
+#include "tables/LunarTables.h"
+#include "text/Gbk.h"
 
 namespace zorvan::datagen {
 
 namespace {
-
-const char* const kStems[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                   "午", "未", "申", "酉", "戌", "亥"};
 
 // The ten-gods words by the relation of the other stem's element to the day
 // stem's (same, produced by it, controlled by it, controlling it, producing it),
@@ -37,20 +35,21 @@ void AddPillarFactTables(DbWriter& db) {
              {"壬癸亥子", "水"}});
 
   std::vector<std::vector<std::string>> tenGods;
-  for (int day = 0; day < 10; ++day) {
-    for (int other = 0; other < 10; ++other) {
+  for (size_t day = 0; day < 10; ++day) {
+    for (size_t other = 0; other < 10; ++other) {
       // A stem's element is its index halved (木 火 土 金 水); each element
       // produces the next and controls the one after that.
-      const int relation = ((other / 2 - day / 2) % 5 + 5) % 5;
-      const int polarity = day % 2 == other % 2 ? 0 : 1;
-      tenGods.push_back({std::string(kStems[day]) + kStems[other], kTenGods[relation][polarity]});
+      const size_t relation = (other / 2 + 5 - day / 2) % 5;
+      const size_t polarity = day % 2 == other % 2 ? 0 : 1;
+      tenGods.push_back(
+          {GbkToUtf8(HeavenlyStems[day] + HeavenlyStems[other]), kTenGods[relation][polarity]});
     }
   }
   db.Insert("Shishen", {"jiazi", "ShiShen"}, tenGods);
 
   std::vector<std::vector<std::string>> nayin;
-  for (int c = 0; c < 60; ++c) {
-    nayin.push_back({std::string(kStems[c % 10]) + kBranches[c % 12], kNaYin[c / 2]});
+  for (size_t c = 0; c < 60; ++c) {
+    nayin.push_back({GbkToUtf8(HeavenlyStems[c % 10] + EarthlyBranches[c % 12]), kNaYin[c / 2]});
   }
   db.Insert("jiazi", {"jiazi", "layin"}, nayin);
 }
