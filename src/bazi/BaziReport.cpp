@@ -2,6 +2,7 @@
 
 #include "bazi/PillarLookups.h"
 #include "bazi/Pillars.h"
+#include "calendar/BirthDate.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "data/ReferenceStore.h"
@@ -56,10 +57,7 @@ void AddTableRow(int i, int s, const std::string& label, Cell cell,
   lines.push_back(line);
 }
 
-struct BirthData {
-  std::string year, month, day;  // the Gregorian date as texts
-  SolarDate solar;
-  LunarDate lunar;
+struct BirthData : BirthDate {
   int hour = 0;
   std::string hourText;  // H as entered, trimmed
 };
@@ -199,19 +197,7 @@ BaziReportResult BuildBaziReport(const BaziInputs& inputs, const SolarDate& toda
   if (hour.empty()) return Message("请选择出生小时!");
 
   try {
-    std::string dateText = b.year + "-" + b.month + "-" + b.day;
-    if (inputs.dateKind == 1) {
-      const LunarDate entered{StrToInt(b.year), StrToInt(b.month), StrToInt(b.day), false};
-      // A lunar date that does not exist would otherwise give a report of 0001-01-01.
-      if (!IsValidLunarDate(entered)) {
-        return Message("农历日期无效：请选择1901至2099年间确实存在的农历日期!");
-      }
-      dateText = FormatShortDate(LunarToSolar(entered));
-      b.year = BytesAt(dateText, 1, 4);
-      b.month = BytesAt(dateText, 6, 2);
-      b.day = BytesAt(dateText, 9, 2);
-    }
-    b.solar = ParseShortDate(dateText);
+    if (const char* message = ReadBirthDate(inputs.dateKind, b)) return Message(message);
     b.hourText = Trim(BytesAt(hour, 4, 2));
     b.hour = StrToInt(b.hourText);
   } catch (const ConversionError& e) {
@@ -220,10 +206,7 @@ BaziReportResult BuildBaziReport(const BaziInputs& inputs, const SolarDate& toda
     result.message = e.what();
     return result;
   }
-  b.lunar = SolarToLunar(b.solar);
-  if (b.lunar.year == 0) {
-    return Message("出生日期超出了农历换算的范围(1900年1月31日至2100年12月31日)，请重新选择!");
-  }
+  if (const char* message = ConvertBirthDate(b)) return Message(message);
 
   BaziReportResult result;
   result.replacesPane = true;

@@ -1,5 +1,6 @@
 #include "numerology/NameAnalysisReport.h"
 
+#include "calendar/BirthDate.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "data/ReferenceStore.h"
@@ -126,45 +127,31 @@ NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate
   if (surname.empty()) return Message("姓不能为空!");
   const std::string given = Trim(inputs.given);
   if (given.empty()) return Message("名不能为空!");
-  std::string year = Trim(inputs.year);
-  if (year.empty()) return Message("请选择出生年!");
-  std::string month = Trim(inputs.month);
-  if (month.empty()) return Message("请选择出生月!");
-  std::string day = Trim(inputs.day);
-  if (day.empty()) return Message("请选择出生日!");
+  BirthDate birth;
+  birth.year = Trim(inputs.year);
+  if (birth.year.empty()) return Message("请选择出生年!");
+  birth.month = Trim(inputs.month);
+  if (birth.month.empty()) return Message("请选择出生月!");
+  birth.day = Trim(inputs.day);
+  if (birth.day.empty()) return Message("请选择出生日!");
   const std::string hour = Trim(inputs.hour);
   if (hour.empty()) return Message("请选择出生小时!");
   // The grids know one- and two-character parts only.
   if (surname.size() > 4) return Message("姓最多只能填两个字!");
   if (given.size() > 4) return Message("名最多只能填两个字!");
 
-  std::string dateText = year + "-" + month + "-" + day;
-  SolarDate solar;
-  LunarDate lunar;
   try {
-    if (inputs.dateKind == 1) {
-      LunarDate entered{StrToInt(year), StrToInt(month), StrToInt(day), false};
-      if (!IsValidLunarDate(entered)) {
-        return Message("农历日期无效：请选择1901至2099年间确实存在的农历日期!");
-      }
-      dateText = FormatShortDate(LunarToSolar(entered));
-      year = BytesAt(dateText, 1, 4);
-      month = BytesAt(dateText, 6, 2);
-      day = BytesAt(dateText, 9, 2);
-    }
-    solar = ParseShortDate(dateText);
+    if (const char* message = ReadBirthDate(inputs.dateKind, birth)) return Message(message);
   } catch (const ConversionError& e) {
     return ErrorBeforeReport(e.what());
   }
-  lunar = SolarToLunar(solar);
-  if (lunar.year == 0) {
-    return Message("出生日期超出了农历换算的范围(1900年1月31日至2100年12月31日)，请重新选择!");
-  }
+  if (const char* message = ConvertBirthDate(birth)) return Message(message);
 
   NameAnalysisResult result;
   result.replacesPane = true;
   try {
-    WriteReport(surname, given, solar, lunar, hour, Trim(inputs.minute), today, result.lines);
+    WriteReport(surname, given, birth.solar, birth.lunar, hour, Trim(inputs.minute), today,
+                result.lines);
   } catch (const SilentAbort&) {
     result.outcome = NameAnalysisResult::Outcome::Abandoned;
   } catch (const DataError& e) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "calendar/CalendarTypes.h"
+
+namespace zorvan {
+
+// The birth date of a report's three date fields, as both birth reports (the
+// name analysis and the eight-characters reading) read it.
+struct BirthDate {
+  std::string year, month, day;  // the fields; after a lunar entry the Gregorian date's digits
+  SolarDate solar;
+  LunarDate lunar;  // set by ConvertBirthDate
+};
+
+// Reads the fields as a Gregorian date (dateKind 0) or as a lunar one (1),
+// which becomes its Gregorian day. Returns the message (UTF-8) for a lunar date
+// that does not exist, else nullptr. Throws ConversionError for fields that are
+// not numbers or not a valid date.
+const char* ReadBirthDate(int dateKind, BirthDate& date);
+
+// Sets the lunar date of the birth day. Returns the message (UTF-8) for a day
+// outside the range of the conversion, else nullptr.
+const char* ConvertBirthDate(BirthDate& date);
+
+}  // namespace zorvan
