@@ -7,7 +7,7 @@
 
 #include "commands/Command.h"
 #include "core/fixture_db.h"
-#include "core/golden_text.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "reports/AlmanacDay.h"
 #include "reports/InfoPages.h"

@@ -5,7 +5,7 @@
 #include "TestConfig.h"
 #include "commands/Command.h"
 #include "core/bazi_fixture.h"
-#include "core/golden_text.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "naming_fixture.h"
 #include "tables/PersonalityTable.h"

@@ -9,7 +9,7 @@
 
 #include "TestConfig.h"
 #include "commands/Command.h"
-#include "core/golden_text.h"
+#include "core/golden.h"
 #include "reports/InfoPages.h"
 #include "text/Gbk.h"
 

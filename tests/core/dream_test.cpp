@@ -9,7 +9,7 @@
 #include "TestConfig.h"
 #include "commands/Command.h"
 #include "core/fixture_db.h"
-#include "core/golden_text.h"
+#include "core/golden.h"
 #include "data/ReferenceStore.h"
 #include "numerology/NumberFortune.h"
 #include "reports/DreamBook.h"
