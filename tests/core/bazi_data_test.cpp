@@ -7,6 +7,7 @@
 #include <set>
 
 #include "bazi/PillarLookups.h"
+#include "core/generated_db.h"
 #include "data/Articles.h"
 #include "data/ReferenceStore.h"
 #include "tables/LunarTables.h"
@@ -26,19 +27,6 @@ size_t CharacterCount(const std::string& utf8) {
   return n;
 }
 
-// Every row of a statement, each as its columns' texts.
-std::vector<std::vector<std::string>> Rows(std::string_view file, const std::string& sql) {
-  ReferenceStore store(ConnectionStringFor(file));
-  store.Open(Gbk(sql));
-  std::vector<std::vector<std::string>> rows;
-  for (store.First(); !store.Eof(); store.Next()) {
-    std::vector<std::string> row;
-    for (int i = 0; i < store.FieldCount(); ++i) row.push_back(U(store.FieldText(i)));
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(BaziDataTest, ElementsOfStemsAndBranches) {
   const char* const kExpected[][2] = {
       {"甲", "木"}, {"乙", "木"}, {"丙", "火"}, {"丁", "火"}, {"戊", "土"}, {"己", "土"},
@@ -51,7 +39,7 @@ TEST(BaziDataTest, ElementsOfStemsAndBranches) {
 TEST(BaziDataTest, TenGodsOfAllHundredPairs) {
   const std::set<std::string> words = {"比肩", "劫财", "食神", "伤官", "偏财",
                                        "正财", "七杀", "正官", "偏印", "正印"};
-  EXPECT_EQ(Rows(kPillarDb, "select jiazi from Shishen").size(), 100u);
+  EXPECT_EQ(testing::GeneratedRows(kPillarDb, "select jiazi from Shishen").size(), 100u);
   for (const std::string& day : HeavenlyStems) {
     std::set<std::string> seen;
     for (const std::string& other : HeavenlyStems) {
@@ -71,7 +59,7 @@ TEST(BaziDataTest, TenGodsOfAllHundredPairs) {
 }
 
 TEST(BaziDataTest, NaYinOfTheSixtyPillars) {
-  EXPECT_EQ(Rows(kPillarDb, "select jiazi from jiazi").size(), 60u);
+  EXPECT_EQ(testing::GeneratedRows(kPillarDb, "select jiazi from jiazi").size(), 60u);
   std::set<std::string> distinct;
   for (int c = 0; c < 60; c += 2) {
     const std::string first = HeavenlyStems[c % 10] + EarthlyBranches[c % 12];
@@ -89,8 +77,8 @@ TEST(BaziDataTest, NaYinOfTheSixtyPillars) {
 }
 
 TEST(BaziDataTest, UseGodTextsForEveryElementSeasonStemAndBranch) {
-  EXPECT_EQ(Rows(kPillarDb, "select wh from sjrs").size(), 20u);
-  EXPECT_EQ(Rows(kPillarDb, "select tg from qtbj").size(), 120u);
+  EXPECT_EQ(testing::GeneratedRows(kPillarDb, "select wh from sjrs").size(), 20u);
+  EXPECT_EQ(testing::GeneratedRows(kPillarDb, "select tg from qtbj").size(), 120u);
   for (const char* element : {"金", "木", "水", "火", "土"}) {
     for (const char* season : {"春", "夏", "秋", "冬"}) {
       EXPECT_FALSE(SeasonalUseGodText(Gbk(element), Gbk(season)).empty()) << element << season;
@@ -106,7 +94,8 @@ TEST(BaziDataTest, UseGodTextsForEveryElementSeasonStemAndBranch) {
 // Every weight sum the program can form, added in its order, has a reading.
 TEST(BaziDataTest, EveryBoneWeightKeyHasAReading) {
   const auto weights = [](const char* table, const char* key, size_t count) {
-    const auto rows = Rows(kDreamDb, std::string("select ") + key + ", weight from " + table);
+    const auto rows =
+        testing::GeneratedRows(kDreamDb, std::string("select ") + key + ", weight from " + table);
     EXPECT_EQ(rows.size(), count) << table;
     std::set<double> values;
     for (const auto& row : rows) values.insert(std::stod(row[1]));
@@ -117,7 +106,8 @@ TEST(BaziDataTest, EveryBoneWeightKeyHasAReading) {
   const std::set<double> days = weights("chenggu3", "day2", 30);
   const std::set<double> hours = weights("chenggu4", "time", 24);
   std::map<std::string, std::vector<std::string>> readings;
-  for (const auto& row : Rows(kDreamDb, "select weight, content, content2 from chenggu")) {
+  for (const auto& row :
+       testing::GeneratedRows(kDreamDb, "select weight, content, content2 from chenggu")) {
     readings[row[0]] = row;
   }
   std::set<std::string> used;
@@ -211,7 +201,7 @@ TEST(BaziDataTest, Articles) {
   const char* const kCodes[] = {"a1",    "XM001", "XM002", "XM003", "XM004", "XM005",
                                 "XM006", "XM007", "XM008", "XM009", "XM010", "XM011",
                                 "XM012", "XM013", "XM014", "XM015", "XM016", "XM017"};
-  EXPECT_EQ(Rows(kBirthDb, "select Cid from Noter").size(), 18u);
+  EXPECT_EQ(testing::GeneratedRows(kBirthDb, "select Cid from Noter").size(), 18u);
   std::set<std::string> titles;
   for (const char* code : kCodes) {
     SCOPED_TRACE(code);

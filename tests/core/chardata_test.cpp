@@ -12,30 +12,13 @@
 #include <vector>
 
 #include "TestConfig.h"
+#include "core/generated_db.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan {
 namespace {
-
-std::string Connection(std::string_view file) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + std::string(ZORVAN_BIN_DIR) + "/" +
-         std::string(file) + ";Persist Security Info=True";
-}
-
-// All rows of a query as UTF-8 texts.
-std::vector<std::vector<std::string>> Rows(std::string_view file, const std::string& utf8Sql) {
-  ReferenceStore store(Connection(file));
-  store.Open(Utf8ToGbk(utf8Sql));
-  std::vector<std::vector<std::string>> rows;
-  for (store.First(); !store.Eof(); store.Next()) {
-    std::vector<std::string> row;
-    for (int i = 0; i < store.FieldCount(); ++i) row.push_back(GbkToUtf8(store.FieldText(i)));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 std::vector<std::string> Characters(const std::string& utf8) {
   std::vector<std::string> out;
@@ -51,7 +34,7 @@ std::vector<std::string> Characters(const std::string& utf8) {
 // The stroke lookup as the name analysis runs it: the first row containing the
 // character decides, 0 when none does.
 int BihuaStrokes(const std::string& utf8) {
-  ReferenceStore store(Connection(kNumerologyDb));
+  ReferenceStore store(testing::GeneratedDb(kNumerologyDb));
   store.Open(Utf8ToGbk("Select num from bihua where hanzi like ") +
              QuotedSql(Concat("%", Utf8ToGbk(utf8), "%")));
   return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
@@ -62,7 +45,7 @@ int BihuaStrokes(const std::string& utf8) {
 const std::map<std::string, int>& BihuaTable() {
   static const std::map<std::string, int> table = [] {
     std::map<std::string, int> characters;
-    for (const auto& row : Rows(kNumerologyDb, "select hanzi, num from bihua")) {
+    for (const auto& row : testing::GeneratedRows(kNumerologyDb, "select hanzi, num from bihua")) {
       for (const auto& c : Characters(row[0])) {
         EXPECT_TRUE(characters.emplace(c, std::stoi(row[1])).second) << c << " stands twice";
       }
@@ -180,7 +163,7 @@ TEST(Bihua, LevelThreeNameCharactersAreCounted) {
 
 TEST(Bihua, SurnamesAndTheirTraditionalFormsAreCounted) {
   const auto& table = BihuaTable();
-  for (const auto& row : Rows(kNamingDb, "select zi, ft, bh from word")) {
+  for (const auto& row : testing::GeneratedRows(kNamingDb, "select zi, ft, bh from word")) {
     auto zi = table.find(row[0]);
     ASSERT_NE(zi, table.end()) << row[0];
     EXPECT_EQ(std::to_string(zi->second), row[2]) << row[0];
@@ -192,7 +175,7 @@ TEST(Bihua, SurnamesAndTheirTraditionalFormsAreCounted) {
 
 // The main window's stroke lookup on word (the character put in unquoted).
 int WordStrokes(const std::string& utf8) {
-  ReferenceStore store(Connection(kNamingDb));
+  ReferenceStore store(testing::GeneratedDb(kNamingDb));
   store.Open(Utf8ToGbk("select bh from word where zi = '" + utf8 + "' or ft = '" + utf8 + "' "));
   return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
 }
@@ -293,7 +276,8 @@ TEST(Bihua, DecisionsAgainstTheNamingTablesHold) {
 // The sex marks of each character of word (two for a character of both sexes).
 std::map<std::string, std::set<std::string>> SexesOfCharacters() {
   std::map<std::string, std::set<std::string>> sexOf;
-  for (const auto& row : Rows(kNamingDb, "select zi, xb from word")) sexOf[row[0]].insert(row[1]);
+  for (const auto& row : testing::GeneratedRows(kNamingDb, "select zi, xb from word"))
+    sexOf[row[0]].insert(row[1]);
   return sexOf;
 }
 
@@ -311,20 +295,21 @@ TEST(Word, LookupGivesOneCountAndElementWhateverFormIsTyped) {
   // Every zi or ft a lookup may meet gives one count and one element,
   // whichever row comes first.
   std::map<std::string, std::set<std::string>> found;
-  for (const auto& row : Rows(kNamingDb, "select zi, ft, bh, wuhang from word")) {
+  for (const auto& row : testing::GeneratedRows(kNamingDb, "select zi, ft, bh, wuhang from word")) {
     for (const auto& key : {row[0], row[1]}) found[key].insert(row[2] + row[3]);
   }
   for (const auto& [c, values] : found) EXPECT_EQ(values.size(), 1u) << c;
 }
 
 TEST(Word, EnoughCharactersOfEachSexForEveryCount) {
-  auto rows = Rows(kNamingDb, "select count(*), count(distinct zi) from word");
+  auto rows = testing::GeneratedRows(kNamingDb, "select count(*), count(distinct zi) from word");
   EXPECT_GE(std::stoi(rows[0][1]), 2500);
   for (int bh = 3; bh <= 20; ++bh) {
     for (const char* sex : {"男", "女"}) {
       // The two-character form's clause: exactly the chosen sex.
-      auto names = Rows(kNamingDb, "select zi from word where 1 = 1  and xb = '" +
-                                       std::string(sex) + "'  and bh = " + std::to_string(bh));
+      auto names = testing::GeneratedRows(kNamingDb, "select zi from word where 1 = 1  and xb = '" +
+                                                         std::string(sex) +
+                                                         "'  and bh = " + std::to_string(bh));
       // Three strokes hold no further girl's character worth a name since 丫
       // (a maid) left the pool.
       size_t least = bh == 3 && std::string(sex) == "女" ? 14u : 15u;
@@ -337,8 +322,8 @@ TEST(Word, EverySexClauseMeetsACharacterAtMostOnce) {
   for (const char* clause : {" and xb = '男' ", " and xb = '女' ", " and (xb = '男' or xb = '0') ",
                              " and (xb = '女' or xb = '0') "}) {
     std::set<std::string> seen;
-    for (const auto& row :
-         Rows(kNamingDb, "select zi from word where 1 = 1 " + std::string(clause))) {
+    for (const auto& row : testing::GeneratedRows(
+             kNamingDb, "select zi from word where 1 = 1 " + std::string(clause))) {
       EXPECT_TRUE(seen.insert(row[0]).second) << row[0] << clause;
     }
     EXPECT_GT(seen.size(), 300u) << clause;
@@ -349,7 +334,8 @@ TEST(Word, ColumnsHoldOnlyTheirValues) {
   const std::set<std::string> elements = {"金", "木", "水", "火", "土"};
   const std::set<std::string> sexes = {"男", "女", "0", "姓", "忌"};
   std::set<std::string> ids;
-  for (const auto& row : Rows(kNamingDb, "select id, zi, ft, bh, wuhang, px, xb from word")) {
+  for (const auto& row :
+       testing::GeneratedRows(kNamingDb, "select id, zi, ft, bh, wuhang, px, xb from word")) {
     EXPECT_TRUE(ids.insert(row[0]).second) << "id " << row[0];
     EXPECT_EQ(Characters(row[1]).size(), 1u) << row[1];
     EXPECT_EQ(Characters(row[2]).size(), 1u) << row[2];
@@ -362,7 +348,7 @@ TEST(Word, ColumnsHoldOnlyTheirValues) {
 
 // The element of a character through the main window's lookup.
 std::string WordElement(const std::string& utf8) {
-  ReferenceStore store(Connection(kNamingDb));
+  ReferenceStore store(testing::GeneratedDb(kNamingDb));
   store.Open(
       Utf8ToGbk("select wuhang from word where zi = '" + utf8 + "' or ft = '" + utf8 + "' "));
   return store.IsEmpty() ? "" : GbkToUtf8(store.FieldText(0));
@@ -415,7 +401,7 @@ TEST(Word, ElementsAgreeWithTheExtractOfTheNamingTables) {
     double Share() const { return compared == 0 ? 0 : 100.0 * agreeing / compared; }
   } pool, firstLevel;
   std::set<std::string> seen;
-  for (const auto& row : Rows(kNamingDb, "select zi, wuhang, xb from word")) {
+  for (const auto& row : testing::GeneratedRows(kNamingDb, "select zi, wuhang, xb from word")) {
     if (!seen.insert(row[0]).second) continue;
     auto listed = extract.find(row[0]);
     if (listed == extract.end()) continue;
@@ -458,7 +444,8 @@ TEST(Word, HoldsEveryStandardCharacterOfLevelsOneAndTwo) {
     EXPECT_FALSE(WordElement(c).empty()) << c;
   }
   EXPECT_EQ(held, 6489);
-  for (const auto& row : Rows(kNamingDb, "select zi, count(*) from word group by zi")) {
+  for (const auto& row :
+       testing::GeneratedRows(kNamingDb, "select zi, count(*) from word group by zi")) {
     EXPECT_LE(std::stoi(row[1]), 2) << row[0];
   }
 }
@@ -502,8 +489,8 @@ TEST(Word, ExcludedCharactersNeverEnterAName) {
 // and of runs with a fixed character.
 TEST(Word, OffersNameCharactersAndKeepsOddOnesOut) {
   std::set<std::string> offered;
-  for (const auto& row :
-       Rows(kNamingDb, "select zi from word where xb = '男' or xb = '女' or xb = '0'")) {
+  for (const auto& row : testing::GeneratedRows(
+           kNamingDb, "select zi from word where xb = '男' or xb = '女' or xb = '0'")) {
     offered.insert(row[0]);
   }
   for (const auto& c : Characters("鞭狐蹦摘骤持忽指座恋支州桌椅找投碗肩"
@@ -531,12 +518,14 @@ TEST(Word, EverySurnameIsFoundAndMarkedNames) {
 }
 
 TEST(Word, FavouredCharactersComeFirst) {
-  auto first = Rows(kNamingDb, "select top 3 zi from word order by px");
+  auto first = testing::GeneratedRows(kNamingDb, "select top 3 zi from word order by px");
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first[0][0], "子");
-  auto surnameOnly = Rows(kNamingDb, "select min(px), max(px) from word where xb = '姓'");
-  auto offered = Rows(kNamingDb, "select max(px) from word where xb <> '姓' and xb <> '忌'");
-  auto avoided = Rows(kNamingDb, "select min(px) from word where xb = '忌'");
+  auto surnameOnly =
+      testing::GeneratedRows(kNamingDb, "select min(px), max(px) from word where xb = '姓'");
+  auto offered =
+      testing::GeneratedRows(kNamingDb, "select max(px) from word where xb <> '姓' and xb <> '忌'");
+  auto avoided = testing::GeneratedRows(kNamingDb, "select min(px) from word where xb = '忌'");
   EXPECT_GT(std::stoi(surnameOnly[0][0]), std::stoi(offered[0][0]));
   EXPECT_GT(std::stoi(avoided[0][0]), std::stoi(surnameOnly[0][1]));
 }
