@@ -5,9 +5,9 @@
 #include "bazi/BaziReport.h"
 #include "calendar/Clock.h"
 #include "text/Gbk.h"
+#include "windows/ArticleWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
-#include "windows/UntNote.h"
 
 namespace zorvan {
 

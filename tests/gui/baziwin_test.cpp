@@ -20,11 +20,11 @@
 #include "calendar/Clock.h"
 #include "data/Articles.h"
 #include "data/ReferenceStore.h"
+#include "windows/ArticleWindow.h"
+#include "windows/ElementWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
-#include "windows/UntNote.h"
-#include "windows/UntWuxing.h"
 
 using namespace zorvan;
 

@@ -1,5 +1,3 @@
-#include "windows/DateWin.h"
-
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -8,6 +6,7 @@
 #include <QTimer>
 
 #include "calendar/Clock.h"
+#include "windows/CalendarWindow.h"
 
 using namespace zorvan;
 

@@ -13,9 +13,9 @@
 #include "reports/DreamBook.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
+#include "windows/DreamWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/TextOutput.h"
-#include "windows/Unthearjx.h"
 
 using namespace zorvan;
 

@@ -14,9 +14,9 @@
 #include "core/numerology_fixture.h"
 #include "numerology/NameAnalysisReport.h"
 #include "windows/InfoMessage.h"
+#include "windows/NameAnalysisWindow.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
-#include "windows/Unt_Main.h"
 
 using namespace zorvan;
 

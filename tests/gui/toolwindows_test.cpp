@@ -17,12 +17,12 @@
 #include "app/ZorvanMain.h"
 #include "calendar/Clock.h"
 #include "data/ReferenceStore.h"
+#include "windows/AlmanacWindow.h"
+#include "windows/BirthChartWindow.h"
 #include "windows/InfoMessage.h"
+#include "windows/NicknameWindow.h"
 #include "windows/NumberWindow.h"
-#include "windows/UntOnther.h"
-#include "windows/UntWangm.h"
-#include "windows/Untabt.h"
-#include "windows/huangdao.h"
+#include "windows/OmenWindow.h"
 
 using namespace zorvan;
 

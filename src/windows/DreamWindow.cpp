@@ -1,4 +1,4 @@
-#include "windows/Unthearjx.h"
+#include "windows/DreamWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

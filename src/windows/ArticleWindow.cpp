@@ -1,4 +1,4 @@
-#include "windows/UntNote.h"
+#include "windows/ArticleWindow.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

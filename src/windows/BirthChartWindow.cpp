@@ -1,4 +1,4 @@
-#include "windows/Untabt.h"
+#include "windows/BirthChartWindow.h"
 
 #include <QLabel>
 #include <QTextEdit>

@@ -1,4 +1,4 @@
-#include "windows/DateWin.h"
+#include "windows/CalendarWindow.h"
 
 #include <QEvent>
 #include <QFrame>

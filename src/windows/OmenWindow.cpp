@@ -1,4 +1,4 @@
-#include "windows/UntOnther.h"
+#include "windows/OmenWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "windows/UntWuxing.h"
+#include "windows/ElementWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

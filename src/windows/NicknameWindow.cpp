@@ -1,4 +1,4 @@
-#include "windows/UntWangm.h"
+#include "windows/NicknameWindow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

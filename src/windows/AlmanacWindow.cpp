@@ -1,4 +1,4 @@
-#include "windows/huangdao.h"
+#include "windows/AlmanacWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "windows/Unt_Main.h"
+#include "windows/NameAnalysisWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>

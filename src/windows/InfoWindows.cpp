@@ -1,4 +1,4 @@
-#include "windows/Uabout.h"
+#include "windows/InfoWindows.h"
 
 #include <QFrame>
 #include <QGridLayout>
