@@ -11,56 +11,14 @@ import re
 import sys
 from pathlib import Path
 
+from tsvcheck import read_table, run
+
 MIN_CATEGORIES = 12
 MIN_PER_CATEGORY = 25
 MIN_THEMES = 600
 MIN_SENTENCES = 2
 MAX_SENTENCES = 5
 SENTENCE_END = "。！？"
-
-
-def read_table(path, header, problems):
-    """Returns the data rows of a tab-separated file as (line number, fields)."""
-    try:
-        raw = path.read_bytes()
-    except OSError as err:
-        problems.append(f"{path}: cannot read ({err.strerror})")
-        return []
-    if raw.startswith(b"\xef\xbb\xbf"):
-        problems.append(f"{path}: starts with a byte order mark")
-    if b"\r" in raw:
-        problems.append(f"{path}: carriage return found; lines must end in LF only")
-    if raw and not raw.endswith(b"\n"):
-        problems.append(f"{path}: the last line has no line end")
-    try:
-        text = raw.decode("utf-8")
-    except UnicodeDecodeError as err:
-        problems.append(f"{path}: not UTF-8 at byte {err.start}")
-        return []
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    if not lines or lines[0] != "\t".join(header):
-        problems.append(f"{path}: the header must be {' '.join(header)} separated by tabs")
-        return []
-    rows = []
-    for number, line in enumerate(lines[1:], start=2):
-        fields = line.split("\t")
-        where = f"{path.name}:{number}"
-        if len(fields) != len(header):
-            problems.append(f"{where}: {len(fields)} fields instead of {len(header)}")
-            continue
-        for name, value in zip(header, fields):
-            if value != value.strip():
-                problems.append(f"{where}: {name} has leading or trailing blanks")
-            if not value.strip():
-                problems.append(f"{where}: {name} is empty")
-            try:
-                value.encode("gbk")
-            except UnicodeEncodeError as err:
-                problems.append(f"{where}: {name} holds {value[err.start]!r}, which GBK lacks")
-        rows.append((where, fields))
-    return rows
 
 
 def count_sentences(text):
@@ -124,13 +82,7 @@ def check(folder):
 
 
 def main():
-    default = Path(__file__).resolve().parent.parent / "data" / "dream"
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else default
-    problems = check(folder)
-    for problem in problems:
-        print(problem, file=sys.stderr)
-    print("OK" if not problems else f"{len(problems)} problem(s)")
-    return 1 if problems else 0
+    return run(check, Path(__file__).resolve().parent.parent / "data" / "dream")
 
 
 if __name__ == "__main__":

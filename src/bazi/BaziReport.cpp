@@ -158,7 +158,9 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
   const std::string e = CharacterElement(ds);
   static const char* const kSeasons[4][2] = {
       {"生于春季，", "春"}, {"生于夏季，", "夏"}, {"生于秋季，", "秋"}, {"生于冬季，", "冬"}};
-  const auto& season = kSeasons[m <= 3 ? 0 : m <= 6 ? 1 : m <= 9 ? 2 : 3];
+  // The season follows the month pillar, as the climate line below does: 寅卯辰
+  // spring, 巳午未 summer, 申酉戌 autumn, 亥子丑 winter.
+  const auto& season = kSeasons[(f.monthPillar.branch + 10) % 12 / 3];
   lines.push_back(Gbk("四季用神：日主天干") + e + Gbk(season[0]) +
                   SeasonalUseGodText(e, Gbk(season[1])) + Gbk("。"));
   lines.push_back(Gbk("穷通宝鉴调候用神：") + ds + e + Gbk("生于") + mb + Gbk("月，") +

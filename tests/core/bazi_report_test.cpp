@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "TestConfig.h"
@@ -46,6 +47,8 @@ TEST_F(BaziReportTest, GoldenReports) {
       {"lunar_backward_age3", Inputs("欧阳", "2009", "12", "28", "午 12", "30", "女", 1)},
       // Backward one day to 惊蛰: luck from 1; month 卯 and hour 子 hide one stem.
       {"gregorian_backward_age1", Inputs("王", "1984", "03", "06", "子 23", "05", "女", 0)},
+      // New Year's Day lies in the 子 month of the lunar year before: a winter birth.
+      {"gregorian_winter_zi_month", Inputs("张", "2010", "1", "1", "卯 6", "0", "男", 0)},
   };
   const std::filesystem::path goldenDir = std::filesystem::path(ZORVAN_TEST_DATA_DIR) / "bazi";
   for (const Case& c : cases) {
@@ -81,6 +84,44 @@ TEST_F(BaziReportTest, FirstLinesOfABirth) {
     ASSERT_GT(result.lines.size(), 3u);
     EXPECT_EQ(GbkToUtf8(result.lines[1]), c.age);
     EXPECT_EQ(GbkToUtf8(result.lines[2]), c.date);
+  }
+}
+
+// The season of the use-god line is the season of the month pillar, so it agrees
+// with the month named on the climate line below it: a birth early in January
+// lies in the 子 month, deep winter, and early April still in the 卯 month.
+TEST_F(BaziReportTest, TheSeasonFollowsTheMonthPillar) {
+  struct Case {
+    const char* month;  // of 2010
+    const char* day;
+    const char* season;   // the seasonal use-god line
+    const char* climate;  // the start of the climate line
+  };
+  const Case cases[] = {
+      {"1", "1", "四季用神：日主天干金生于冬季，金冬之用。", "穷通宝鉴调候用神：辛金生于子月，"},
+      {"2", "3", "四季用神：日主天干木生于冬季，木冬之用。", "穷通宝鉴调候用神：甲木生于丑月，"},
+      {"2", "10", "四季用神：日主天干金生于春季，金春之用。", "穷通宝鉴调候用神：辛金生于寅月，"},
+      {"4", "3", "四季用神：日主天干水生于春季，水春之用。", "穷通宝鉴调候用神：癸水生于卯月，"},
+      {"5", "20", "四季用神：日主天干金生于夏季，金夏之用。", "穷通宝鉴调候用神：庚金生于巳月，"},
+      {"7", "5", "四季用神：日主天干火生于夏季，火夏之用。", "穷通宝鉴调候用神：丙火生于午月，"},
+      {"8", "20", "四季用神：日主天干水生于秋季，水秋之用。", "穷通宝鉴调候用神：壬水生于申月，"},
+      {"10", "5", "四季用神：日主天干土生于秋季，土秋之用。", "穷通宝鉴调候用神：戊土生于酉月，"},
+      {"11", "20", "四季用神：日主天干木生于冬季，木冬之用。", "穷通宝鉴调候用神：甲木生于亥月，"},
+      {"12", "20", "四季用神：日主天干木生于冬季，木冬之用。", "穷通宝鉴调候用神：甲木生于子月，"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.month) + "-" + c.day);
+    const BaziReportResult result =
+        BuildBaziReport(Inputs("李", "2010", c.month, c.day, "午 12", "0", "男", 0), kToday);
+    ASSERT_EQ(result.outcome, Outcome::Report);
+    const std::vector<std::string> lines = Utf8(result.lines);
+    const auto season = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("四季用神：");
+    });
+    ASSERT_NE(season, lines.end());
+    ASSERT_NE(season + 1, lines.end());
+    EXPECT_EQ(*season, c.season);
+    EXPECT_TRUE(season[1].starts_with(c.climate)) << season[1];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -144,6 +145,40 @@ TEST(Bihua, KnownNameCountsThroughTheLookup) {
       EXPECT_EQ(BihuaStrokes(c), row.strokes) << c;
     }
   }
+}
+
+// The knowledge articles quote counts as "兴（興，16画）": the character, in the
+// brackets its traditional form and the count. Each quoted count is the one the
+// name analysis reckons with, for the character and for its traditional form.
+TEST(Bihua, ArticlesQuoteTheCountsOfTheTable) {
+  const auto& table = BihuaTable();
+  const std::string open = "（", close = "画）";
+  int quoted = 0;
+  for (const auto& row : testing::GeneratedRows(kBirthDb, "select Cid, content from Noter")) {
+    const std::string& text = row[1];
+    for (size_t end = text.find(close); end != std::string::npos;
+         end = text.find(close, end + close.size())) {
+      size_t digits = end;
+      while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
+      const size_t start = text.rfind(open, end);
+      if (digits == end || start == std::string::npos || start < 3) continue;
+      const int count = std::stoi(text.substr(digits, end - digits));
+      // The character before the bracket, then the characters inside it.
+      std::vector<std::string> forms{text.substr(start - 3, 3)};
+      for (const auto& c : Characters(text.substr(start + open.size(), digits - start - 3))) {
+        if (c.size() == 3 && c != "，" && c != "、") forms.push_back(c);
+      }
+      for (const auto& c : forms) {
+        const auto found = table.find(c);
+        EXPECT_TRUE(found != table.end() && found->second == count)
+            << row[0] << ": " << text.substr(start - 3, end + close.size() - start + 3) << ", " << c
+            << " counts " << (found == table.end() ? 0 : found->second);
+      }
+      ++quoted;
+    }
+  }
+  std::printf("stroke counts quoted in the articles: %d\n", quoted);
+  EXPECT_GE(quoted, 70);
 }
 
 TEST(Bihua, UnknownCharacterCountsZero) {
