@@ -79,10 +79,8 @@ QComboBox* FixedList(const QStringList& items, const QString& name) {
 }
 
 QComboBox* EditableList(const QStringList& items, const QString& text, const QString& name) {
-  auto* box = FixedList(items, name);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->setEditText(text);
+  QComboBox* box = zorvan::EditableList(items, text);
+  box->setAccessibleName(name);
   return box;
 }
 
@@ -337,6 +335,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
   };
 
   Xing = Edit(QString(), QStringLiteral("姓氏"), 80);
+  RefuseCharactersOutsideGbk(Xing);
   Xing->setObjectName(QStringLiteral("Xing"));
   CBsex = FixedList({QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("性别"));
   CBsex->setObjectName(QStringLiteral("CBsex"));
@@ -374,7 +373,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
       FixedList({QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("固定第几字"));
   CBdijizi->setObjectName(QStringLiteral("CBdijizi"));
   Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40);
-  Gudingzi->setValidator(new GbkLengthValidator(2, Gudingzi));
+  RefuseCharactersOutsideGbk(Gudingzi, 2);
   Gudingzi->setObjectName(QStringLiteral("Gudingzi"));
   row(1, {label(QStringLiteral("五行包括")), CBjin, CBMu, CBshui, CBhuo, CBTu,
           new QLabel(QStringLiteral("  ")), CBzhishukongz, CBdijizi,
