@@ -84,8 +84,9 @@ QComboBox* EditableList(const QStringList& items, const QString& text, const QSt
   return box;
 }
 
-QLineEdit* Edit(const QString& text, const QString& name, int width = 0) {
+QLineEdit* Edit(const QString& text, const QString& name, int width = 0, int maxBytes = -1) {
   auto* edit = new QLineEdit(text);
+  RefuseCharactersOutsideGbk(edit, maxBytes);
   edit->setAccessibleName(name);
   if (width > 0) edit->setFixedWidth(width);
   return edit;
@@ -335,7 +336,6 @@ QWidget* TFrmQiming::BuildTopPanel() {
   };
 
   Xing = Edit(QString(), QStringLiteral("姓氏"), 80);
-  RefuseCharactersOutsideGbk(Xing);
   Xing->setObjectName(QStringLiteral("Xing"));
   CBsex = FixedList({QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("性别"));
   CBsex->setObjectName(QStringLiteral("CBsex"));
@@ -372,8 +372,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
   CBdijizi =
       FixedList({QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("固定第几字"));
   CBdijizi->setObjectName(QStringLiteral("CBdijizi"));
-  Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40);
-  RefuseCharactersOutsideGbk(Gudingzi, 2);
+  Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40, 2);
   Gudingzi->setObjectName(QStringLiteral("Gudingzi"));
   row(1, {label(QStringLiteral("五行包括")), CBjin, CBMu, CBshui, CBhuo, CBTu,
           new QLabel(QStringLiteral("  ")), CBzhishukongz, CBdijizi,

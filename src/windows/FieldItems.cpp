@@ -33,8 +33,9 @@ QValidator::State GbkTextValidator::validate(QString& input, int&) const {
     if (!telling_) {
       telling_ = true;
       auto* field = qobject_cast<QWidget*>(parent());
-      const QString text = QStringLiteral("“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。")
-                               .arg(QString::fromStdString(outside));
+      const QString text =
+          QStringLiteral("刚输入的字“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。")
+              .arg(QString::fromStdString(outside));
       QTimer::singleShot(0, this, [this, field, text] {
         telling_ = false;
         ShowInfoMessage(text, field != nullptr ? field->window() : nullptr);

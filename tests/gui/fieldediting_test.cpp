@@ -83,7 +83,8 @@ class FieldEditingTest : public QObject {
   }
 
   static QString Refusal(const QString& character) {
-    return QStringLiteral("“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。").arg(character);
+    return QStringLiteral("刚输入的字“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。")
+        .arg(character);
   }
 
  private Q_SLOTS:

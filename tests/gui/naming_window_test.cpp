@@ -211,7 +211,8 @@ class NamingWindowTest : public QObject {
     QStringList told;
     if (ToGbk(surname).find('?') != std::string::npos) {
       const QString refusal =
-          QStringLiteral("“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。").arg(surname);
+          QStringLiteral("刚输入的字“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。")
+              .arg(surname);
       told << refusal << refusal;
     }
     QCOMPARE(messages_, told);
