@@ -54,11 +54,16 @@ std::optional<std::string> WordElements(ReferenceStore& lookup, std::string_view
     if (slot.empty()) continue;
     const std::string element = WordElement(lookup, slot);
     elements += element;
+    // Named only when the slot is one whole character, never half of one.
     const bool character = starts[position - 1] && GbkCharacterLength(slot, 0) == 2;
-    if (!character && Trim(element).empty()) continue;
-    if (Trim(element).empty()) unknown = true;
-    named += Concat(named.empty() ? "" : Gbk("，"), slot, Gbk("："),
-                    Trim(element).empty() ? Gbk("未收录") : element);
+    const std::string found = Trim(element);
+    const std::string separator = named.empty() ? "" : Gbk("，");
+    if (!character) {
+      if (!found.empty()) named += separator + found;
+      continue;
+    }
+    if (found.empty()) unknown = true;
+    named += Concat(separator, slot, Gbk("："), found.empty() ? Gbk("未收录") : found);
   }
   return unknown ? named : elements;
 }

@@ -27,9 +27,9 @@ std::string WrittenNumber(std::string_view text);
 std::string PhoneKey(std::string_view number);
 
 // The phone number window's analysis of its field text, read as WrittenNumber:
-// the row of `shouji` (dream.dll) for the number's key. A key without a row gives empty values. A
-// database failure throws SilentAbort; a text that does not reduce throws
-// ConversionError.
+// the row of `shouji` (dream.dll) for the number's key. A key without a row
+// gives empty values. A database failure throws SilentAbort; a text that does
+// not reduce throws ConversionError.
 NumberReading ReadPhoneNumber(std::string_view fieldText);
 
 // The QQ and other-number windows' analysis of the field text read as

@@ -19,9 +19,9 @@ class ConversionError : public std::runtime_error {
 // a message never shows half a character.
 std::string QuotedValue(std::string_view gbk);
 
-// The message for a field whose text is no whole number, e.g. "出生年 198O 不是有效的
-// 数字，请重新输入。" (field and value GBK). Without a field name the value
-// alone is named.
+// The message for a field whose text is no whole number (field and value GBK),
+// e.g. "出生年 198O 不是有效的数字，请重新输入。". Without a field name the
+// value alone is named.
 std::string NotANumberMessage(std::string_view field, std::string_view value);
 
 // The texts one after another, built in one buffer. Used instead of
