@@ -1,5 +1,6 @@
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -78,8 +79,8 @@ std::string QuotedValue(std::string_view gbk) {
   std::string quoted;
   for (size_t i = 0; i < trimmed.size();) {
     const size_t length = GbkCharacterLength(trimmed, i);
-    if (length == 0) {
-      ++i;  // a stray byte of no character
+    if (length == 0 || !IsWellFormedGbk(std::string_view(trimmed).substr(i, length))) {
+      i += std::max<size_t>(length, 1);  // a stray byte, or a code of no character
       continue;
     }
     if (quoted.size() + length > kQuotedBytes) return quoted + Gbk("…");

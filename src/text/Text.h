@@ -15,8 +15,8 @@ class ConversionError : public std::runtime_error {
 };
 
 // A typed value as a message quotes it: trimmed, and when long cut after whole
-// characters with "…" behind. Bytes that form no GBK character are left out, so
-// a message never shows half a character.
+// characters with "…" behind. Bytes that form no GBK character (a stray byte,
+// an unassigned code) are left out, so a message never shows half a character.
 std::string QuotedValue(std::string_view gbk);
 
 // The message for a field whose text is no whole number (field and value GBK),
