@@ -20,8 +20,9 @@ namespace {
 
 // The number field's text: digits only, at most `maxDigits` of them. What is
 // typed or pasted is read as WrittenNumber reads it (blanks and the dashes
-// between digits dropped, full-width digits as ASCII ones); anything else that
-// is no digit refuses the change. Editing keys are the field's own and untouched.
+// between digits dropped; full-width digits and dashes count as ASCII ones);
+// anything else that is no digit refuses the change. Editing keys are the
+// field's own and untouched.
 class DigitsValidator : public QValidator {
  public:
   DigitsValidator(int maxDigits, QObject* parent) : QValidator(parent), maxDigits_(maxDigits) {}
@@ -30,6 +31,7 @@ class DigitsValidator : public QValidator {
     QString wide = input;
     for (QChar& c : wide) {
       if (c >= u'\uFF10' && c <= u'\uFF19') c = QChar(u'0' + (c.unicode() - 0xFF10));
+      if (c == u'\uFF0D') c = QChar(u'-');
     }
     // Where the caret stands counts in digits, before and after the cleaning.
     const QString before = FromGbk(WrittenNumber(ToGbk(wide.left(position))));

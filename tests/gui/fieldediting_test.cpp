@@ -191,7 +191,7 @@ class FieldEditingTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::newRow("blanks") << QStringLiteral("139 1234 5678") << QStringLiteral("13912345678");
     QTest::newRow("dashes") << QStringLiteral("139-1234-5678") << QStringLiteral("13912345678");
-    QTest::newRow("wide digits") << QStringLiteral("１３９ １２３４ ５６７８")
+    QTest::newRow("wide digits") << QStringLiteral("１３９　１２３４－５６７８")
                                  << QStringLiteral("13912345678");
     QTest::newRow("letters refused") << QStringLiteral("139abc") << QString();
     QTest::newRow("too long refused") << QStringLiteral("139 1234 5678 9") << QString();
