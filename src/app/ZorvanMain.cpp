@@ -79,15 +79,14 @@ QComboBox* FixedList(const QStringList& items, const QString& name) {
 }
 
 QComboBox* EditableList(const QStringList& items, const QString& text, const QString& name) {
-  auto* box = FixedList(items, name);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->setEditText(text);
+  QComboBox* box = zorvan::EditableList(items, text);
+  box->setAccessibleName(name);
   return box;
 }
 
-QLineEdit* Edit(const QString& text, const QString& name, int width = 0) {
+QLineEdit* Edit(const QString& text, const QString& name, int width = 0, int maxBytes = -1) {
   auto* edit = new QLineEdit(text);
+  RefuseCharactersOutsideGbk(edit, maxBytes);
   edit->setAccessibleName(name);
   if (width > 0) edit->setFixedWidth(width);
   return edit;
@@ -373,8 +372,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
   CBdijizi =
       FixedList({QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("固定第几字"));
   CBdijizi->setObjectName(QStringLiteral("CBdijizi"));
-  Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40);
-  Gudingzi->setValidator(new GbkLengthValidator(2, Gudingzi));
+  Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40, 2);
   Gudingzi->setObjectName(QStringLiteral("Gudingzi"));
   row(1, {label(QStringLiteral("五行包括")), CBjin, CBMu, CBshui, CBhuo, CBTu,
           new QLabel(QStringLiteral("  ")), CBzhishukongz, CBdijizi,

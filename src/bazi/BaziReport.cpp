@@ -200,8 +200,9 @@ BaziReportResult BuildBaziReport(const BaziInputs& inputs, const SolarDate& toda
 
   try {
     if (const char* message = ReadBirthDate(inputs.dateKind, b)) return Message(message);
-    b.hourText = Trim(BytesAt(hour, 4, 2));
-    b.hour = StrToInt(b.hourText);
+    const BirthHour birthHour = ReadBirthHour(hour);
+    b.hourText = birthHour.text;
+    b.hour = birthHour.hour;
   } catch (const ConversionError& e) {
     BaziReportResult result;
     result.outcome = BaziReportResult::Outcome::Error;

@@ -194,6 +194,13 @@ std::string ReferenceStore::FieldText(std::string_view column) const {
 
 bool ReferenceStore::FieldIsNull(int position) const { return At(position).isNull; }
 
+namespace {
+// A stored value that does not read as the number asked for: a damaged database.
+std::string StoredValueMessage(const std::string& text) {
+  return Concat(Gbk("数据库中的值 "), QuotedValue(text), Gbk(" 不是有效的数字，数据可能已损坏。"));
+}
+}  // namespace
+
 int ReferenceStore::FieldInt(int position) const {
   const Value& value = At(position);
   if (value.isNull) return 0;
@@ -206,7 +213,7 @@ int ReferenceStore::FieldInt(int position) const {
     if (used == value.text.size()) return static_cast<int>(std::lround(real));
   } catch (const std::exception&) {
   }
-  throw ConversionError("'" + value.text + "' is not a valid integer value");
+  throw ConversionError(StoredValueMessage(value.text));
 }
 int ReferenceStore::FieldInt(std::string_view column) const {
   return FieldInt(ColumnIndex(column));
@@ -221,7 +228,7 @@ double ReferenceStore::FieldReal(int position) const {
     if (used == value.text.size()) return real;
   } catch (const std::exception&) {
   }
-  throw ConversionError("'" + value.text + "' is not a valid floating point value");
+  throw ConversionError(StoredValueMessage(value.text));
 }
 double ReferenceStore::FieldReal(std::string_view column) const {
   return FieldReal(ColumnIndex(column));

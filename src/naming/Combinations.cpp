@@ -1,5 +1,7 @@
 #include "naming/Combinations.h"
 
+#include <algorithm>
+
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -37,12 +39,33 @@ std::string WordElement(ReferenceStore& lookup, std::string_view character) {
 std::optional<std::string> WordElements(ReferenceStore& lookup, std::string_view text) {
   const std::string trimmed = Trim(text);
   if (trimmed.empty()) return std::nullopt;
+  // Where the characters of the text begin, so that a slot straddling two of
+  // them is never named as a character.
+  std::vector<bool> starts(trimmed.size() + 1, false);
+  for (size_t at = 0; at < trimmed.size();) {
+    starts[at] = true;
+    at += std::max<size_t>(GbkCharacterLength(trimmed, at), 1);
+  }
   std::string elements;
+  std::string named;
+  bool unknown = false;
   for (size_t position = 1; position <= 9; position += 2) {
     const std::string slot = BytesAt(trimmed, position, 2);
-    if (!slot.empty()) elements += WordElement(lookup, slot);
+    if (slot.empty()) continue;
+    const std::string element = WordElement(lookup, slot);
+    elements += element;
+    // Named only when the slot is one whole character, never half of one.
+    const bool character = starts[position - 1] && GbkCharacterLength(slot, 0) == 2;
+    const std::string found = Trim(element);
+    const std::string separator = named.empty() ? "" : Gbk("，");
+    if (!character) {
+      if (!found.empty()) named += separator + found;
+      continue;
+    }
+    if (found.empty()) unknown = true;
+    named += Concat(separator, slot, Gbk("："), found.empty() ? Gbk("未收录") : found);
   }
-  return elements;
+  return unknown ? named : elements;
 }
 
 SurnameCharacters SplitSurname(std::string_view trimmedSurname) {
@@ -114,7 +137,7 @@ CombinationList RefreshCombinations(ReferenceStore& lookup, const NamingInputs& 
   query.CBsex = in.CBsex;
   query.looseSex = in.CBXingshi == 1 || in.CBzhishukongz;
   std::string floor = Trim(in.ZuidiFee);
-  if (in.CBFeeXX && !floor.empty()) query.floor = StrToInt(floor);
+  if (in.CBFeeXX && !floor.empty()) query.floor = StrToInt(floor, Gbk("最低分数"));
 
   lookup.Close();
   lookup.Open(CombinationSql(query));

@@ -23,8 +23,10 @@ int WordStrokes(ReferenceStore& lookup, std::string_view character);
 // Element of the first matching row, "" when there is none.
 std::string WordElement(ReferenceStore& lookup, std::string_view character);
 // The elements of up to five characters: WordElement of each two-byte slot of
-// the trimmed text (bytes 1-2, 3-4, .. 9-10), joined; unknown characters add
-// nothing. nullopt when the trimmed text is empty.
+// the trimmed text (bytes 1-2, 3-4, .. 9-10), joined ("金木水"). When the table
+// lacks a character, each character is named with its element instead
+// ("龘：未收录，涵：水"); slots that are no whole character add nothing. nullopt
+// when the trimmed text is empty.
 std::optional<std::string> WordElements(ReferenceStore& lookup, std::string_view text);
 
 // A trimmed surname: one character when exactly 2 bytes long, otherwise its

@@ -1,8 +1,10 @@
 #include "numerology/Grids.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/ReferenceStore.h"
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan {
@@ -31,21 +33,66 @@ std::int32_t GridFromCounts(GridKind kind, const std::vector<int>& s, const std:
 
 bool IsOneCharacter(std::string_view part) { return part.size() <= 2; }
 
+// StrokeCount that notes the characters counted 0 when asked to.
+class Strokes {
+ public:
+  explicit Strokes(std::vector<std::string>* uncounted = nullptr) : uncounted_(uncounted) {}
+
+  int operator()(std::string_view text) const {
+    const int count = StrokeCount(text);
+    const bool character = text.size() == 2 && GbkCharacterLength(text, 0) == 2;
+    if (count == 0 && character && uncounted_ != nullptr &&
+        std::find(uncounted_->begin(), uncounted_->end(), text) == uncounted_->end()) {
+      uncounted_->emplace_back(text);
+    }
+    return count;
+  }
+
+ private:
+  std::vector<std::string>* uncounted_;
+};
+
 // Counts of a part for Heaven and Person: the whole part, or bytes 1-2 and 3-4.
-std::vector<int> LeadingCounts(std::string_view part) {
-  if (IsOneCharacter(part)) return {StrokeCount(part)};
-  return {StrokeCount(BytesAt(part, 1, 2)), StrokeCount(BytesAt(part, 3, 2))};
+std::vector<int> LeadingCounts(const Strokes& strokes, std::string_view part) {
+  if (IsOneCharacter(part)) return {strokes(part)};
+  return {strokes(BytesAt(part, 1, 2)), strokes(BytesAt(part, 3, 2))};
 }
 
 // Counts of a part for Total: the whole part, or bytes 1-2 and the rest (3-6).
-std::vector<int> TotalCounts(std::string_view part) {
-  if (IsOneCharacter(part)) return {StrokeCount(part)};
-  return {StrokeCount(BytesAt(part, 1, 2)), StrokeCount(BytesAt(part, 3, 4))};
+std::vector<int> TotalCounts(const Strokes& strokes, std::string_view part) {
+  if (IsOneCharacter(part)) return {strokes(part)};
+  return {strokes(BytesAt(part, 1, 2)), strokes(BytesAt(part, 3, 4))};
 }
 
 // Counts of the first given-name character only (Person needs no more).
-std::vector<int> FirstCount(std::string_view part) {
-  return {StrokeCount(IsOneCharacter(part) ? std::string(part) : BytesAt(part, 1, 2))};
+std::vector<int> FirstCount(const Strokes& strokes, std::string_view part) {
+  return {strokes(IsOneCharacter(part) ? std::string(part) : BytesAt(part, 1, 2))};
+}
+
+std::int32_t GridNumberOf(const Strokes& strokes, std::string_view surname, std::string_view given,
+                          GridKind kind) {
+  switch (kind) {
+    case GridKind::Heaven:
+      return GridFromCounts(kind, LeadingCounts(strokes, surname), {0});
+    case GridKind::Earth:
+      return GridFromCounts(kind, {0}, LeadingCounts(strokes, given));
+    case GridKind::Person: {
+      // Only the last surname character and the first given-name character count.
+      std::vector<int> s = IsOneCharacter(surname)
+                               ? std::vector<int>{strokes(surname)}
+                               : std::vector<int>{0, strokes(BytesAt(surname, 3, 2))};
+      return GridFromCounts(kind, s, FirstCount(strokes, given));
+    }
+    case GridKind::Total: {
+      std::vector<int> s = TotalCounts(strokes, surname);
+      return GridFromCounts(kind, s, TotalCounts(strokes, given));
+    }
+    case GridKind::Outer:
+      if (surname.size() == 2 && given.size() == 2) return 2;
+      return GridNumberOf(strokes, surname, given, GridKind::Total) -
+             GridNumberOf(strokes, surname, given, GridKind::Person) + 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -76,37 +123,18 @@ int StrokeCount(std::string_view gbkText) {
 }
 
 std::int32_t GridNumber(std::string_view surname, std::string_view given, GridKind kind) {
-  switch (kind) {
-    case GridKind::Heaven:
-      return GridFromCounts(kind, LeadingCounts(surname), {0});
-    case GridKind::Earth:
-      return GridFromCounts(kind, {0}, LeadingCounts(given));
-    case GridKind::Person: {
-      // Only the last surname character and the first given-name character count.
-      std::vector<int> s = IsOneCharacter(surname)
-                               ? std::vector<int>{StrokeCount(surname)}
-                               : std::vector<int>{0, StrokeCount(BytesAt(surname, 3, 2))};
-      return GridFromCounts(kind, s, FirstCount(given));
-    }
-    case GridKind::Total: {
-      std::vector<int> s = TotalCounts(surname);
-      return GridFromCounts(kind, s, TotalCounts(given));
-    }
-    case GridKind::Outer:
-      if (surname.size() == 2 && given.size() == 2) return 2;
-      return GridNumber(surname, given, GridKind::Total) -
-             GridNumber(surname, given, GridKind::Person) + 1;
-  }
-  return 0;
+  return GridNumberOf(Strokes(), surname, given, kind);
 }
 
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given) {
+FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given,
+                           std::vector<std::string>* uncounted) {
+  const Strokes strokes(uncounted);
   FiveGrids grids;
-  grids.heaven = GridNumber(surname, given, GridKind::Heaven);
-  grids.earth = GridNumber(surname, given, GridKind::Earth);
-  grids.person = GridNumber(surname, given, GridKind::Person);
-  grids.total = GridNumber(surname, given, GridKind::Total);
-  grids.outer = GridNumber(surname, given, GridKind::Outer);
+  grids.heaven = GridNumberOf(strokes, surname, given, GridKind::Heaven);
+  grids.earth = GridNumberOf(strokes, surname, given, GridKind::Earth);
+  grids.person = GridNumberOf(strokes, surname, given, GridKind::Person);
+  grids.total = GridNumberOf(strokes, surname, given, GridKind::Total);
+  grids.outer = GridNumberOf(strokes, surname, given, GridKind::Outer);
   return grids;
 }
 

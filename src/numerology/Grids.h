@@ -31,8 +31,11 @@ int StrokeCount(std::string_view gbkText);
 // that grid needs. A part of at most two bytes counts as one character.
 std::int32_t GridNumber(std::string_view surname, std::string_view given, GridKind kind);
 
-// All five grids, one GridNumber per kind.
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given);
+// All five grids, one GridNumber per kind. With `uncounted`, the characters the
+// stroke table lacks (so that they counted 0 strokes) are added to it, each
+// once, in the order of the name; no lookup is added for them.
+FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given,
+                           std::vector<std::string>* uncounted = nullptr);
 
 // The five grids from stroke counts already known (one or two counts per part),
 // without any lookup. Throws std::invalid_argument for other sizes.

@@ -63,7 +63,7 @@ std::string TwoDigits(int value) { return Format("%02d", value); }
 // The report after the pane is cleared: appends to `lines` as it goes, so that
 // what was written stays when a lookup ends the action.
 void WriteReport(const std::string& surname, const std::string& given, const SolarDate& solar,
-                 const LunarDate& lunar, const std::string& hourItem, const std::string& minute,
+                 const LunarDate& lunar, const std::string& hour, const std::string& minute,
                  const SolarDate& today, std::vector<std::string>& lines) {
   const std::string yearText = GanzhiYearText(lunar.year);
   const std::string lunarText =
@@ -74,19 +74,27 @@ void WriteReport(const std::string& surname, const std::string& given, const Sol
   lines.push_back(surname + given + Gbk(",您今年:") + std::to_string(today.year - solar.year) +
                   Gbk("岁"));
   lines.push_back(Gbk("您出生公历: ") + Format("%04d", solar.year) + Gbk("年") +
-                  TwoDigits(solar.month) + Gbk("月") + TwoDigits(solar.day) + Gbk("日") +
-                  Trim(BytesAt(hourItem, 4, 2)) + Gbk("点") + minute + Gbk("分"));
+                  TwoDigits(solar.month) + Gbk("月") + TwoDigits(solar.day) + Gbk("日") + hour +
+                  Gbk("点") + minute + Gbk("分"));
   lines.push_back(Gbk("农历:") + lunarText);
   lines.push_back(Gbk("生肖:") + animal);
   lines.push_back(Gbk("星座:") + ZodiacSignOf(solar));
 
   // Every stroke and points lookup runs before the score line.
-  const FiveGrids grids = ComputeFiveGrids(surname, given);
+  std::vector<std::string> uncounted;
+  const FiveGrids grids = ComputeFiveGrids(surname, given, &uncounted);
   const double scoreValue = NameScore(grids);
   const std::string score = FormatDecimal(scoreValue);
   const std::string separator = Gbk(kNameAnalysisSeparator);
 
   lines.push_back(Gbk("综合评分: ") + score + Gbk("分"));
+  if (!uncounted.empty()) {
+    std::string named;
+    for (const std::string& character : uncounted) {
+      named += (named.empty() ? "" : Gbk("、")) + character;
+    }
+    lines.push_back(named + Gbk(" 未收录，笔画按 0 计，结果仅供参考"));
+  }
   lines.push_back(separator);
   for (const GridText& grid : kGridTexts) {
     const int n = grids.Of(grid.kind);
@@ -140,8 +148,10 @@ NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate
   if (surname.size() > 4) return Message("姓最多只能填两个字!");
   if (given.size() > 4) return Message("名最多只能填两个字!");
 
+  BirthHour birthHour;
   try {
     if (const char* message = ReadBirthDate(inputs.dateKind, birth)) return Message(message);
+    birthHour = ReadBirthHour(hour);
   } catch (const ConversionError& e) {
     return ErrorBeforeReport(e.what());
   }
@@ -150,8 +160,8 @@ NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate
   NameAnalysisResult result;
   result.replacesPane = true;
   try {
-    WriteReport(surname, given, birth.solar, birth.lunar, hour, Trim(inputs.minute), today,
-                result.lines);
+    WriteReport(surname, given, birth.solar, birth.lunar, birthHour.text, Trim(inputs.minute),
+                today, result.lines);
   } catch (const SilentAbort&) {
     result.outcome = NameAnalysisResult::Outcome::Abandoned;
   } catch (const DataError& e) {

@@ -43,12 +43,12 @@ std::string EntryText(const NumberFortuneEntry& entry) {
 
 }  // namespace
 
-std::string NumberFortuneText(std::string_view decimalText) {
+std::string NumberFortuneText(std::string_view decimalText, std::string_view field) {
   std::string trimmed = Trim(decimalText);
   errno = 0;
   long long n = IsDecimalInteger(trimmed) ? std::strtoll(trimmed.c_str(), nullptr, 10) : 0;
   if (!IsDecimalInteger(trimmed) || errno == ERANGE) {
-    throw ConversionError("'" + std::string(decimalText) + "' is not a valid integer value");
+    throw ConversionError(NotANumberMessage(field, decimalText));
   }
   // The remainder is the entry index itself: 81 and 162 read entry 0, 80 reads
   // entry 80. The QQ and other-number windows count on this, so it stays so

@@ -10,8 +10,9 @@ namespace zorvan {
 // The built-in fortune entry of a number given as decimal text: verse, fortune
 // word and personality paragraph joined by "|" (GBK). The number is reduced
 // modulo 81 keeping its sign; a negative remainder gives the apology text. Throws
-// ConversionError when the text is not a signed 64-bit decimal integer.
-std::string NumberFortuneText(std::string_view decimalText);
+// ConversionError when the text is not a signed 64-bit decimal integer, its
+// message naming `field` (GBK) and the text.
+std::string NumberFortuneText(std::string_view decimalText, std::string_view field = {});
 
 // Points a grid number earns in the name score, by the class the number belongs
 // to and the grid kind; 0 for numbers in no class.

@@ -1,5 +1,6 @@
 #include "reports/NumberReading.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/ReferenceStore.h"
@@ -23,18 +24,34 @@ std::pair<std::string, std::string> SplitAtBar(const std::string& text) {
 
 }  // namespace
 
+std::string WrittenNumber(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  const std::string wideBlank = Gbk("　");
+  std::string number;
+  for (size_t at = 0; at < trimmed.size();) {
+    const size_t length = std::max<size_t>(GbkCharacterLength(trimmed, at), 1);
+    const std::string_view character = std::string_view(trimmed).substr(at, length);
+    at += length;
+    const bool blank = character == " " || character == "\t" || character == wideBlank;
+    const bool dash =
+        character == "-" && !number.empty() && number.back() >= '0' && number.back() <= '9';
+    if (!blank && !dash) number += character;
+  }
+  return number;
+}
+
 std::string PhoneKey(std::string_view number) {
   const std::string digits = BytesAt(Trim(number), 8, std::string::npos);
   // A text with a sign or blanks inside is no number of the field either.
   if (!IsDecimalInteger(digits) || digits[0] == '-' || digits[0] == '+') {
-    throw ConversionError("'" + digits + "' is not a valid integer value");
+    throw ConversionError(Gbk("手机号码应为 11 位数字。"));
   }
   return std::to_string(StrToInt(digits) % kPhoneModulus);
 }
 
 NumberReading ReadPhoneNumber(std::string_view fieldText) {
   NumberReading reading;
-  const std::string number = Trim(fieldText);
+  const std::string number = WrittenNumber(fieldText);
   if (number.empty()) {
     reading.message = Gbk("请输入11位手机号码！");
     return reading;
@@ -55,15 +72,16 @@ NumberReading ReadPhoneNumber(std::string_view fieldText) {
   return reading;
 }
 
-NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emptyMessage) {
+NumberReading ReadNumberFortune(std::string_view fieldText, std::string_view emptyMessage,
+                                std::string_view field) {
   NumberReading reading;
-  const std::string number = Trim(fieldText);
+  const std::string number = WrittenNumber(fieldText);
   if (number.empty()) {
     reading.message = std::string(emptyMessage);
     return reading;
   }
   reading.number = number;
-  const auto [verse, rest] = SplitAtBar(NumberFortuneText(number));
+  const auto [verse, rest] = SplitAtBar(NumberFortuneText(number, field));
   const auto [fortune, content] = SplitAtBar(rest);
   reading.title = verse;
   reading.fortune = fortune;
@@ -76,11 +94,11 @@ NumberReading ReadNumber(NumberTool tool, std::string_view fieldText) {
     case NumberTool::Phone:
       return ReadPhoneNumber(fieldText);
     case NumberTool::Qq:
-      return ReadNumberFortune(fieldText, Gbk("请输入你的QQ号码！"));
+      return ReadNumberFortune(fieldText, Gbk("请输入你的QQ号码！"), Gbk("QQ号码"));
     case NumberTool::Any:
       break;
   }
-  return ReadNumberFortune(fieldText, Gbk("请输入你的号码！"));
+  return ReadNumberFortune(fieldText, Gbk("请输入你的号码！"), Gbk("号码"));
 }
 
 std::string NumberFirstCaption(NumberTool tool) {

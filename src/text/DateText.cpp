@@ -29,7 +29,11 @@ std::string FormatLongDate(const SolarDate& date) {
          std::to_string(date.day) + Gbk("日");
 }
 
-bool TryParseShortDate(std::string_view text, SolarDate& date) {
+namespace {
+
+// The year, month and day numbers of a short date text, whether or not such a
+// day exists; false when the text is no year-month-day.
+bool ReadDateNumbers(std::string_view text, SolarDate& date) {
   std::string trimmed = Trim(text);
   const std::string& sep = ProgramDateFormats().dateSeparator;
   size_t first = trimmed.find(sep);
@@ -46,21 +50,34 @@ bool TryParseShortDate(std::string_view text, SolarDate& date) {
     out = std::stoi(std::string(digits));
     return true;
   };
+  return part(0, first, date.year) && part(first + sep.size(), second, date.month) &&
+         part(second + sep.size(), all.size(), date.day);
+}
+
+}  // namespace
+
+bool TryParseShortDate(std::string_view text, SolarDate& date) {
   SolarDate parsed;
-  if (!part(0, first, parsed.year) || !part(first + sep.size(), second, parsed.month) ||
-      !part(second + sep.size(), all.size(), parsed.day)) {
+  if (!ReadDateNumbers(text, parsed) || !IsValidSolarDate(parsed.year, parsed.month, parsed.day)) {
     return false;
   }
-  if (!IsValidSolarDate(parsed.year, parsed.month, parsed.day)) return false;
   date = parsed;
   return true;
 }
 
-SolarDate ParseShortDate(std::string_view text) {
+std::string NotADateMessage(std::string_view field, std::string_view text) {
+  const std::string name = field.empty() ? Gbk("日期") : std::string(field);
+  const std::string quoted = QuotedValue(text);
+  if (quoted.empty()) return Concat(name, Gbk("没有填写，请选择日期。"));
+  SolarDate numbers;
+  const bool numeric = ReadDateNumbers(text, numbers);
+  return Concat(name, " ", quoted,
+                numeric ? Gbk(" 不存在，请重新选择。") : Gbk(" 不是有效的日期，请重新选择。"));
+}
+
+SolarDate ParseShortDate(std::string_view text, std::string_view field) {
   SolarDate date;
-  if (!TryParseShortDate(text, date)) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid date");
-  }
+  if (!TryParseShortDate(text, date)) throw ConversionError(NotADateMessage(field, text));
   return date;
 }
 

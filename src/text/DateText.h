@@ -30,8 +30,14 @@ std::string FormatLongDate(const SolarDate& date);
 
 // Reads a short date: year, month and day separated by the date separator, month
 // and day with or without a leading zero, blanks around the text ignored.
-// Throws ConversionError "'%s' is not a valid date".
-SolarDate ParseShortDate(std::string_view text);
+// Throws ConversionError with NotADateMessage(field, text); `field` (GBK) names
+// what the date is, "日期" when empty.
+SolarDate ParseShortDate(std::string_view text, std::string_view field = {});
 bool TryParseShortDate(std::string_view text, SolarDate& date);
+
+// The message for a date text that is refused (GBK): for a day the calendar
+// lacks "出生日期 2010-02-30 不存在，请重新选择。", for a text that is no
+// year-month-day at all "出生日期 198O-1-1 不是有效的日期，请重新选择。".
+std::string NotADateMessage(std::string_view field, std::string_view text);
 
 }  // namespace zorvan

@@ -205,6 +205,30 @@ std::string GbkToUtf8(std::string_view gbk) {
   });
 }
 
+size_t GbkCharacterLength(std::string_view gbk, size_t at) {
+  if (at >= gbk.size()) return 0;
+  const auto lead = static_cast<unsigned char>(gbk[at]);
+  if (lead <= 0x80) return 1;  // ASCII, and 0x80 for the euro sign
+  if (lead == 0xFF || at + 1 >= gbk.size()) return 0;
+  const auto trail = static_cast<unsigned char>(gbk[at + 1]);
+  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 0;
+}
+
+std::string FirstCharacterOutsideGbk(std::string_view utf8) {
+  std::string outside;
+  if (TryTableToGbk(utf8, outside)) return {};
+  outside.clear();
+  ToGbk().Convert(utf8, [&outside](std::string&, std::string_view rest) {
+    const size_t n = Utf8SequenceLength(static_cast<unsigned char>(rest[0]), rest);
+    // Malformed bytes are no character; Utf8ToGbk drops them.
+    if (outside.empty() && static_cast<unsigned char>(rest[0]) >= 0xC0 && n >= 2) {
+      outside = std::string(rest.substr(0, n));
+    }
+    return n;
+  });
+  return outside;
+}
+
 bool IsWellFormedGbk(std::string_view gbk) {
   bool ok = true;
   ToUtf8().Convert(gbk, [&ok](std::string&, std::string_view) {

@@ -22,4 +22,12 @@ inline std::string Gbk(std::string_view utf8) { return Utf8ToGbk(utf8); }
 // True when the GBK text decodes completely (no stray lead or trail byte).
 bool IsWellFormedGbk(std::string_view gbk);
 
+// Bytes of the GBK character at byte `at`: 1 for ASCII (and the euro sign 0x80), 2 for a
+// double-byte character, 0 for a byte that starts none (a stray trail or a lead at the end).
+size_t GbkCharacterLength(std::string_view gbk, size_t at);
+
+// The first character of a UTF-8 text that GBK cannot hold (UTF-8), or ""
+// when GBK holds them all.
+std::string FirstCharacterOutsideGbk(std::string_view utf8);
+
 }  // namespace zorvan

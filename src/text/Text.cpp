@@ -1,10 +1,13 @@
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "text/Gbk.h"
 
 namespace zorvan {
 
@@ -66,11 +69,40 @@ bool TryStrToInt(std::string_view text, int& value) {
   return true;
 }
 
-int StrToInt(std::string_view text) {
-  int value = 0;
-  if (!TryStrToInt(text, value)) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+namespace {
+// Longer values are cut in a message; a name, a date or a number fits.
+constexpr size_t kQuotedBytes = 24;
+}  // namespace
+
+std::string QuotedValue(std::string_view gbk) {
+  const std::string trimmed = Trim(gbk);
+  std::string quoted;
+  for (size_t i = 0; i < trimmed.size();) {
+    const size_t length = GbkCharacterLength(trimmed, i);
+    if (length == 0 || !IsWellFormedGbk(std::string_view(trimmed).substr(i, length))) {
+      i += std::max<size_t>(length, 1);  // a stray byte, or a code of no character
+      continue;
+    }
+    if (quoted.size() + length > kQuotedBytes) return quoted + Gbk("…");
+    quoted.append(trimmed, i, length);
+    i += length;
   }
+  return quoted;
+}
+
+std::string NotANumberMessage(std::string_view field, std::string_view value) {
+  const std::string quoted = QuotedValue(value);
+  if (field.empty()) {
+    return quoted.empty() ? Gbk("没有填写数字。")
+                          : Concat(Gbk("“"), quoted, Gbk("”不是有效的数字。"));
+  }
+  if (quoted.empty()) return Concat(field, Gbk("没有填写，请填写数字。"));
+  return Concat(field, " ", quoted, Gbk(" 不是有效的数字，请重新输入。"));
+}
+
+int StrToInt(std::string_view text, std::string_view field) {
+  int value = 0;
+  if (!TryStrToInt(text, value)) throw ConversionError(NotANumberMessage(field, text));
   return value;
 }
 

@@ -23,11 +23,8 @@ namespace zorvan {
 namespace {
 
 QComboBox* DateList(const char* objectName, const QStringList& items) {
-  auto* box = new QComboBox;
+  QComboBox* box = EditableList(items);
   box->setObjectName(QString::fromLatin1(objectName));
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(items);
   box->setMaxVisibleItems(15);
   return box;
 }
@@ -75,7 +72,10 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   LbOverview->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   LbOverview->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* overviewRow = new QHBoxLayout;
-  overviewRow->addWidget(FieldCaption(QStringLiteral("当日统览："), LbOverview));
+  // The line names itself by its text, so a screen reader reads the overview;
+  // its caption only describes it.
+  LbOverview->setAccessibleDescription(QStringLiteral("当日统览"));
+  overviewRow->addWidget(new QLabel(QStringLiteral("当日统览：")));
   overviewRow->addWidget(LbOverview, 1);
 
   // The result pane may be typed into, as it always could; the glossary not.

@@ -16,6 +16,7 @@
 #include "reports/DreamBook.h"
 #include "text/Text.h"
 #include "windows/CommandGuard.h"
+#include "windows/FieldItems.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
@@ -31,16 +32,15 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   setWindowTitle(QStringLiteral("周公解析"));
   setFont(ToolWindowFont());
 
-  CBClass = new QComboBox;
+  CBClass = EditableList({});
   CBClass->setObjectName(QStringLiteral("CBClass"));
-  CBClass->setEditable(true);
-  CBClass->setInsertPolicy(QComboBox::NoInsert);
   CBClass->installEventFilter(this);
   CBItem = new QComboBox;
   CBItem->setObjectName(QStringLiteral("CBItem"));
   CBItem->setMaxVisibleItems(20);
   Theme = new QLineEdit;
   Theme->setObjectName(QStringLiteral("Theme"));
+  RefuseCharactersOutsideGbk(Theme);
   RBExact = new QRadioButton(QStringLiteral("精确查找"));
   RBExact->setObjectName(QStringLiteral("RBExact"));
   RBLike = new QRadioButton(QStringLiteral("模糊查找"));
@@ -53,6 +53,7 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
 
   connect(CBItem, &QComboBox::activated, this, Guarded(this, [this] { CBItemClick(); }));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
+  connect(Theme, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn2Click(); }));
   connect(RzBitBtn3, &QPushButton::clicked, this, &QDialog::close);
 

@@ -10,6 +10,7 @@
 #include "data/ReferenceStore.h"
 #include "naming/Combinations.h"
 #include "windows/CommandGuard.h"
+#include "windows/FieldItems.h"
 #include "windows/QtText.h"
 #include "windows/WindowParts.h"
 
@@ -30,6 +31,7 @@ TFrmWuxing::TFrmWuxing(std::shared_ptr<ReferenceConnection> connection, QWidget*
   Edit1 = new QLineEdit;
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setAccessibleName(QStringLiteral("输入字"));
+  RefuseCharactersOutsideGbk(Edit1);
   Edit2 = new QLineEdit;
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setAccessibleName(QStringLiteral("查看结果"));

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "calendar/Clock.h"
 #include "numerology/NameAnalysisReport.h"
@@ -28,15 +27,11 @@ namespace {
 
 QComboBox* MakeList(const char* objectName, const QStringList& items, const QString& text,
                     bool editable) {
-  auto* box = new QComboBox;
+  QComboBox* box = editable ? EditableList(items, text) : new QComboBox;
   box->setObjectName(QString::fromLatin1(objectName));
-  box->setEditable(editable);
-  box->addItems(items);
   box->setMaxVisibleItems(15);
-  if (editable) {
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCurrentText(text);
-  } else {
+  if (!editable) {
+    box->addItems(items);
     box->setCurrentIndex(static_cast<int>(items.indexOf(text)));
   }
   return box;
@@ -65,10 +60,10 @@ TFrmmain::~TFrmmain() = default;
 void TFrmmain::BuildFields() {
   NameA = new QLineEdit;
   NameA->setObjectName(QStringLiteral("NameA"));
-  NameA->setValidator(new GbkLengthValidator(4, NameA));
+  RefuseCharactersOutsideGbk(NameA, 4);
   NameB = new QLineEdit;
   NameB->setObjectName(QStringLiteral("NameB"));
-  NameB->setValidator(new GbkLengthValidator(4, NameB));
+  RefuseCharactersOutsideGbk(NameB, 4);
   for (QLineEdit* edit : {NameA, NameB}) edit->setMaximumWidth(70);
 
   Sex = MakeList("Sex", {QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("男"), false);

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "reports/Nickname.h"
 #include "windows/CommandGuard.h"
+#include "windows/FieldItems.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
 #include "windows/WindowParts.h"
@@ -18,15 +18,16 @@ namespace zorvan {
 
 namespace {
 
-// Typed Latin letters appear in upper case; everything else stays as typed.
-class UpperLatinValidator : public QValidator {
+// Typed Latin letters appear in upper case; everything else stays as typed,
+// but for characters GBK cannot hold.
+class UpperLatinValidator : public GbkTextValidator {
  public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
+  using GbkTextValidator::GbkTextValidator;
+  State validate(QString& input, int& position) const override {
     for (QChar& c : input) {
       if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
     }
-    return Acceptable;
+    return GbkTextValidator::validate(input, position);
   }
 };
 

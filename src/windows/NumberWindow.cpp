@@ -2,11 +2,12 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
 
 #include "windows/CommandGuard.h"
 #include "windows/InfoMessage.h"
@@ -16,6 +17,37 @@
 namespace zorvan {
 
 namespace {
+
+// The number field's text: digits only, at most `maxDigits` of them. What is
+// typed or pasted is read as WrittenNumber reads it (blanks and the dashes
+// between digits dropped; full-width digits and dashes count as ASCII ones);
+// anything else that is no digit refuses the change. Editing keys are the
+// field's own and untouched.
+class DigitsValidator : public QValidator {
+ public:
+  DigitsValidator(int maxDigits, QObject* parent) : QValidator(parent), maxDigits_(maxDigits) {}
+
+  State validate(QString& input, int& position) const override {
+    QString wide = input;
+    for (QChar& c : wide) {
+      if (c >= u'\uFF10' && c <= u'\uFF19') c = QChar(u'0' + (c.unicode() - 0xFF10));
+      if (c == u'\uFF0D') c = QChar(u'-');
+    }
+    // Where the caret stands counts in digits, before and after the cleaning.
+    const QString before = FromGbk(WrittenNumber(ToGbk(wide.left(position))));
+    const QString digits = FromGbk(WrittenNumber(ToGbk(wide)));
+    for (QChar c : digits) {
+      if (c < u'0' || c > u'9') return Invalid;
+    }
+    if (digits.size() > maxDigits_) return Invalid;
+    input = digits;
+    position = static_cast<int>(std::min(before.size(), digits.size()));
+    return Acceptable;
+  }
+
+ private:
+  int maxDigits_;
+};
 
 QLabel* ValueLine(const char* objectName, bool wraps) {
   auto* label = new QLabel;
@@ -43,11 +75,11 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
 
   Number = new QLineEdit;
   Number->setObjectName(QStringLiteral("Number"));
-  Number->setMaxLength(texts.maxLength);
-  Number->installEventFilter(this);
+  Number->setValidator(new DigitsValidator(texts.maxLength, Number));
   RzBitBtn1 = ToolButton("RzBitBtn1", QStringLiteral("测算"));
   RzBitBtn2 = ToolButton("RzBitBtn2", QStringLiteral("关闭"));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
+  connect(Number, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* fieldRow = new QHBoxLayout;
@@ -78,22 +110,6 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
   layout->addWidget(noteArea_);
   resize(440, 330);
   CentreOnScreen(this);
-}
-
-bool NumberWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Number && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      RunGuarded(this, [this] { RzBitBtn1Click(); });
-      return true;
-    }
-    // Digits and Backspace are typed; every other character is dropped. Keys
-    // without a character (arrows, Delete) move and edit as usual.
-    const QString text = key->text();
-    const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
-    if (!text.isEmpty() && !digit && key->key() != Qt::Key_Backspace) return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void NumberWindow::RzBitBtn1Click() {

@@ -16,12 +16,13 @@ struct NumberWindowTexts {
   const char* objectName;
   QString caption;       // window caption
   QString fieldCaption;  // before the number field
-  int maxLength;         // characters the field takes
+  int maxLength;         // digits the field takes
   NumberTool tool;       // the core's reading, its messages and result captions
 };
 
-// A window that reads the fortune of a number: a field that takes digits only,
-// "测算" and "关闭", and four result lines. The reading itself is the core's
+// A window that reads the fortune of a number: a field that takes digits only
+// (blanks and dashes as people write a number are dropped; every editing key
+// works), "测算" and "关闭", and four result lines. The reading itself is the core's
 // (ReadNumber; a ConversionError or SilentAbort ends the command).
 class NumberWindow : public QDialog {
   Q_OBJECT
@@ -41,7 +42,6 @@ class NumberWindow : public QDialog {
   // Space for a window's own hint and note.
   QWidget* HintArea() const { return hintArea_; }
   QWidget* NoteArea() const { return noteArea_; }
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowReading(const NumberReading& reading);

@@ -87,9 +87,11 @@ TEST(BaziCli, PersonalityArticleAndElements) {
   const std::string previous = ProgramDirectory();
   SetProgramDirectory(words.File().parent_path().string());
   EXPECT_EQ(RunCommand({"wuxing", " 王明华 "}).out, "土火水\n");
-  EXPECT_EQ(RunCommand({"wuxing", "王天明"}).out, "土火\n");  // an unknown character closes up
-  EXPECT_EQ(RunCommand({"wuxing", "華"}).out, "水\n");        // found by its traditional form
-  EXPECT_EQ(RunCommand({"wuxing", "王'明"}).out, "土\n");     // a quote finds nothing
+  // A character the table lacks is named, and then every character with its element.
+  EXPECT_EQ(RunCommand({"wuxing", "王天明"}).out, "王：土，天：未收录，明：火\n");
+  EXPECT_EQ(RunCommand({"wuxing", "龘涵"}).out, "龘：未收录，涵：未收录\n");
+  EXPECT_EQ(RunCommand({"wuxing", "華"}).out, "水\n");     // found by its traditional form
+  EXPECT_EQ(RunCommand({"wuxing", "王'明"}).out, "土\n");  // a quote finds nothing
   EXPECT_EQ(RunCommand({"wuxing", "王明王明王明"}).out, "土火土火土\n");  // five slots at most
   SetProgramDirectory(previous);
 }

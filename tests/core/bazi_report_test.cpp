@@ -148,15 +148,20 @@ TEST_F(BaziReportTest, RefusedInputsLeaveThePaneAlone) {
       {Inputs("李", "1900", "1", "1", "子 0", "0", "男", 0), Outcome::Message,
        "出生日期超出了农历换算的范围(1900年1月31日至2100年12月31日)，请重新选择!"},
       {Inputs("李", "2023", "2", "29", "子 0", "0", "男", 0), Outcome::Error,
-       "'2023-2-29' is not a valid date"},
+       "出生日期 2023-2-29 不存在，请重新选择。"},
       {Inputs("李", "2024", "4", "31", "子 0", "0", "男", 0), Outcome::Error,
-       "'2024-4-31' is not a valid date"},
+       "出生日期 2024-4-31 不存在，请重新选择。"},
       {Inputs("李", "198O", "1", "1", "子 0", "0", "男", 0), Outcome::Error,
-       "'198O-1-1' is not a valid date"},
+       "出生日期 198O-1-1 不是有效的日期，请重新选择。"},
       {Inputs("李", "1980", "一", "1", "子 0", "0", "男", 1), Outcome::Error,
-       "'一' is not a valid integer value"},
+       "出生月 一 不是有效的数字，请重新输入。"},
       {Inputs("李", "1980", "1", "1", "子", "0", "男", 0), Outcome::Error,
-       "'' is not a valid integer value"},
+       "出生时辰 子 无法识别，请从列表中选择，如“午 12”。"},
+      // The hour's bytes 4-5 would cut 时 in half; the message names the whole item.
+      {Inputs("李", "1980", "1", "1", "午时12", "0", "男", 0), Outcome::Error,
+       "出生时辰 午时12 无法识别，请从列表中选择，如“午 12”。"},
+      {Inputs("李", "1980", "1", "1", "子 24", "0", "男", 0), Outcome::Error,
+       "出生时辰 子 24 无法识别，请从列表中选择，如“午 12”。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -7,6 +7,7 @@
 #include "TestConfig.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
+#include "text/Gbk.h"
 
 namespace zorvan::cli {
 namespace {
@@ -74,9 +75,11 @@ TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
 TEST(CliSql, ErrorsQuoteChineseInputReadably) {
   Result lunar = RunCommand({"lunar", "王"});
   EXPECT_EQ(lunar.code, 1);
-  EXPECT_EQ(lunar.err, "zorvan-cli lunar: '王' is not a valid date\n");
+  EXPECT_EQ(lunar.err, "zorvan-cli lunar: 日期 王 不是有效的日期，请重新选择。\n");
   Result raw = RunCommand({"--gbk", "lunar", "王"});
-  EXPECT_EQ(raw.err, "zorvan-cli lunar: '\xCD\xF5' is not a valid date\n");
+  EXPECT_EQ(raw.err, "zorvan-cli lunar: " + Gbk("日期 王 不是有效的日期，请重新选择。") + "\n");
+  Result month = RunCommand({"calendar", "2023", "二月"});
+  EXPECT_EQ(month.err, "zorvan-cli calendar: 月份 二月 不是有效的数字，请重新输入。\n");
   Result usage = RunCommand({"name", "--surname", "王", "--sex", "男孩"});
   EXPECT_EQ(usage.code, 2);
   EXPECT_NE(usage.err.find("--sex is 男 or 女"), std::string::npos) << usage.err;

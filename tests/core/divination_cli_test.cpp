@@ -41,10 +41,14 @@ TEST(DivinationCli, NumberCommandsPrintFourLines) {
 
   const CliRun bad = RunCommand({"qq", "12a"});
   EXPECT_EQ(bad.code, 1);
-  EXPECT_EQ(bad.err, "zorvan-cli qq: '12a' is not a valid integer value\n");
+  EXPECT_EQ(bad.err, "zorvan-cli qq: QQ号码 12a 不是有效的数字，请重新输入。\n");
   const CliRun shortPhone = RunCommand({"phone", "1391234"});
   EXPECT_EQ(shortPhone.code, 1);
-  EXPECT_EQ(shortPhone.err, "zorvan-cli phone: '' is not a valid integer value\n");
+  EXPECT_EQ(shortPhone.err, "zorvan-cli phone: 手机号码应为 11 位数字。\n");
+  // Written as people write it.
+  const CliRun spaced = RunCommand({"phone", "139 1234-5678"});
+  EXPECT_EQ(spaced.code, 0) << spaced.err;
+  EXPECT_TRUE(spaced.out.starts_with("手机号码是：13912345678\n")) << spaced.out;
 }
 
 TEST(DivinationCli, NicknamePrintsTheLetterFormAndTheTrait) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/conversion_message.h"
 #include "core/fixture_db.h"
 #include "data/ReferenceStore.h"
 #include "reports/NumberReading.h"
@@ -30,19 +31,32 @@ TEST(PhoneKey, TextThatDoesNotReduceIsAConversionError) {
     const char* number;
     const char* message;
   } const cases[] = {
-      {"1391234", "'' is not a valid integer value"},
-      {"", "'' is not a valid integer value"},
-      {"1391234ab12", "'ab12' is not a valid integer value"},
-      {"1391234-123", "'-123' is not a valid integer value"},
+      {"1391234", "手机号码应为 11 位数字。"},
+      {"", "手机号码应为 11 位数字。"},
+      {"1391234ab12", "手机号码应为 11 位数字。"},
+      {"1391234-123", "手机号码应为 11 位数字。"},
   };
   for (const Case& c : cases) {
-    try {
-      PhoneKey(c.number);
-      ADD_FAILURE() << c.number;
-    } catch (const ConversionError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    EXPECT_EQ(testing::ConversionMessage([&c] { PhoneKey(c.number); }), c.message) << c.number;
   }
+}
+
+// Numbers as people write them: blanks and the dashes between digits dropped,
+// a leading minus sign kept (it is the number's sign).
+TEST(WrittenNumber, DropsBlanksAndDashesBetweenDigits) {
+  struct Case {
+    const char* typed;
+    const char* read;
+  } const cases[] = {
+      {"139 1234 5678", "13912345678"},
+      {"139-1234-5678", "13912345678"},
+      {" 139　1234\t5678 ", "13912345678"},
+      {"-81", "-81"},
+      {"12a", "12a"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GbkToUtf8(WrittenNumber(Gbk(c.typed))), c.read) << c.typed;
+  EXPECT_EQ(PhoneKey(WrittenNumber("139 1234 5678")), "78");
 }
 
 class PhoneReadingTest : public ::testing::Test {
@@ -106,8 +120,12 @@ TEST(NumberFortuneReading, MessagesApologyAndConversionError) {
   EXPECT_EQ(negative.title, "");
   EXPECT_EQ(negative.fortune, "");
   EXPECT_EQ(GbkToUtf8(negative.content), "对不起,此号不在分解之类。");
-  EXPECT_THROW(ReadNumberFortune("12a", Gbk("x")), ConversionError);
   EXPECT_THROW(ReadNumberFortune("99999999999999999999", Gbk("x")), ConversionError);
+  EXPECT_EQ(testing::ConversionMessage([] { ReadNumber(NumberTool::Qq, "12a"); }),
+            "QQ号码 12a 不是有效的数字，请重新输入。");
+  // Written with blanks and dashes, the number reads as its digits.
+  EXPECT_EQ(ReadNumber(NumberTool::Any, "1-62 0").number, "1620");
+  EXPECT_EQ(ReadNumber(NumberTool::Any, "1-62 0").title, ReadNumber(NumberTool::Any, "1620").title);
 }
 
 // Each tool's own message for an empty field and caption of the number line,

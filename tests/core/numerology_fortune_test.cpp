@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/conversion_message.h"
 #include "data/ReferenceStore.h"
 #include "numerology/NumberFortune.h"
 #include "numerology_fixture.h"
@@ -44,14 +45,20 @@ TEST(NumberFortuneText, ReducesModulo81KeepingTheSign) {
 }
 
 TEST(NumberFortuneText, TextThatIsNoNumberRaisesTheConversionError) {
-  for (const char* text : {"abc", "", "12a", "1.5", "9223372036854775808"}) {
-    SCOPED_TRACE(text);
-    try {
-      NumberFortuneText(text);
-      ADD_FAILURE() << "no error";
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
-    }
+  struct Case {
+    const char* text;
+    const char* message;
+  } const cases[] = {
+      {"abc", "号码 abc 不是有效的数字，请重新输入。"},
+      {"", "号码没有填写，请填写数字。"},
+      {"12a", "号码 12a 不是有效的数字，请重新输入。"},
+      {"1.5", "号码 1.5 不是有效的数字，请重新输入。"},
+      {"9223372036854775808", "号码 9223372036854775808 不是有效的数字，请重新输入。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(testing::ConversionMessage([&c] { NumberFortuneText(c.text, Gbk("号码")); }),
+              c.message);
   }
 }
 

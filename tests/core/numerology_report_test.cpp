@@ -71,6 +71,8 @@ TEST_F(ReportTest, GoldenReports) {
       {"two_char_surname_grid_without_row",
        Inputs(" 欧阳 ", "子涵", "1975", "12", "31", "子 23", "59", 0)},
       {"no_three_talent_reading", Inputs("王", "明", "2023", "4", "20", "巳 10", "0", 0)},
+      // 龘 is not in the stroke table: the report says so under the score.
+      {"uncounted_character", Inputs("王", "龘", "2023", "4", "20", "巳 10", "0", 0)},
   };
   const std::filesystem::path goldenDir =
       std::filesystem::path(ZORVAN_TEST_DATA_DIR) / "numerology";
@@ -123,9 +125,14 @@ TEST_F(ReportTest, ConversionErrorsComeBeforeThePaneIsCleared) {
     const char* message;
   };
   const Case cases[] = {
-      {Inputs("李", "华", "1980", "2", "30", "子 0", "0", 0), "'1980-2-30' is not a valid date"},
-      {Inputs("李", "华", "198O", "1", "1", "子 0", "0", 0), "'198O-1-1' is not a valid date"},
-      {Inputs("李", "华", "1980", "一", "1", "子 0", "0", 1), "'一' is not a valid integer value"},
+      {Inputs("李", "华", "1980", "2", "30", "子 0", "0", 0),
+       "出生日期 1980-2-30 不存在，请重新选择。"},
+      {Inputs("李", "华", "198O", "1", "1", "子 0", "0", 0),
+       "出生日期 198O-1-1 不是有效的日期，请重新选择。"},
+      {Inputs("李", "华", "1980", "一", "1", "子 0", "0", 1),
+       "出生月 一 不是有效的数字，请重新输入。"},
+      {Inputs("李", "华", "1980", "1", "1", "午时", "0", 0),
+       "出生时辰 午时 无法识别，请从列表中选择，如“午 12”。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -202,6 +209,35 @@ TEST_F(ReportTest, AFailedGradeLookupEndsBeforeTheScore) {
   EXPECT_EQ(result.outcome, Outcome::Abandoned);
   EXPECT_TRUE(result.replacesPane);
   EXPECT_EQ(result.lines.size(), 5u);
+}
+
+// Characters the stroke table lacks count 0 strokes; the line under the score
+// names each of them once, in the order of the name, and only them.
+TEST_F(ReportTest, UncountedCharactersAreNamedUnderTheScore) {
+  struct Case {
+    const char* surname;
+    const char* given;
+    const char* note;  // "" for no note
+  } const cases[] = {
+      {"李", "华", ""},
+      {"王", "龘", "龘 未收录，笔画按 0 计，结果仅供参考"},
+      {"靐", "龘靐", "靐、龘 未收录，笔画按 0 计，结果仅供参考"},
+      {"欧阳", "龘", "龘 未收录，笔画按 0 计，结果仅供参考"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    const NameAnalysisResult result =
+        AnalyseName(Inputs(c.surname, c.given, "2023", "4", "20", "巳 10", "0", 0), kToday);
+    ASSERT_EQ(result.outcome, Outcome::Report);
+    const std::vector<std::string> lines = Utf8(result.lines);
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_TRUE(lines[5].starts_with("综合评分: ")) << lines[5];
+    if (*c.note == '\0') {
+      EXPECT_EQ(lines[6], Utf8({Gbk(kNameAnalysisSeparator)})[0]);
+    } else {
+      EXPECT_EQ(lines[6], c.note);
+    }
+  }
 }
 
 // The score needs every stroke and grade lookup; they all run before the first

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/conversion_message.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
 
@@ -59,13 +60,22 @@ TEST(Text, IntegerConversion) {
   EXPECT_EQ(StrToInt(" 42 "), 42);
   EXPECT_EQ(StrToInt("-7"), -7);
   EXPECT_EQ(StrToInt("+8"), 8);
-  for (const char* bad : {"", "abc", "9a", "1.5", "99999999999", "- 1"}) {
-    try {
-      StrToInt(bad);
-      ADD_FAILURE() << bad;
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
-    }
+  struct Case {
+    const char* text;
+    const char* field;
+    const char* message;
+  } const cases[] = {
+      {"", "出生年", "出生年没有填写，请填写数字。"},
+      {"abc", "出生年", "出生年 abc 不是有效的数字，请重新输入。"},
+      {" 9a ", "出生月", "出生月 9a 不是有效的数字，请重新输入。"},
+      {"1.5", "", "“1.5”不是有效的数字。"},
+      {"99999999999", "", "“99999999999”不是有效的数字。"},
+      {"- 1", "", "“- 1”不是有效的数字。"},
+      {"", "", "没有填写数字。"},
+      {"一", "出生日", "出生日 一 不是有效的数字，请重新输入。"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::ConversionMessage([&c] { StrToInt(Gbk(c.text), Gbk(c.field)); }), c.message);
   }
   EXPECT_TRUE(IsDecimalInteger("70"));
   EXPECT_FALSE(IsDecimalInteger("7a"));
@@ -82,14 +92,47 @@ TEST(DateText, ReadsAndWritesShortDates) {
   EXPECT_EQ(FormatLongDate({2023, 3, 5}), Gbk("2023年3月5日"));
   EXPECT_EQ(ParseShortDate(" 2023-3-5 "), (SolarDate{2023, 3, 5}));
   EXPECT_EQ(ParseShortDate("2024-02-29"), (SolarDate{2024, 2, 29}));
-  for (const char* bad : {"2023-02-29", "2023/03/05", "2023-13-01", "abc", "", "2023-1"}) {
-    try {
-      ParseShortDate(bad);
-      ADD_FAILURE() << bad;
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid date");
-    }
+  struct Case {
+    const char* text;
+    const char* field;
+    const char* message;
+  } const cases[] = {
+      {"2010-02-30", "出生日期", "出生日期 2010-02-30 不存在，请重新选择。"},
+      {"2023-02-29", "", "日期 2023-02-29 不存在，请重新选择。"},
+      {"2023-13-01", "", "日期 2023-13-01 不存在，请重新选择。"},
+      {"2023/03/05", "", "日期 2023/03/05 不是有效的日期，请重新选择。"},
+      {"abc", "出生日期", "出生日期 abc 不是有效的日期，请重新选择。"},
+      {"2023-1", "", "日期 2023-1 不是有效的日期，请重新选择。"},
+      {"198O-1-1", "出生日期", "出生日期 198O-1-1 不是有效的日期，请重新选择。"},
+      {" ", "出生日期", "出生日期没有填写，请选择日期。"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::ConversionMessage([&c] { ParseShortDate(Gbk(c.text), Gbk(c.field)); }),
+              c.message);
   }
+}
+
+// A value quoted in a message is cut after whole characters and never shows
+// half of one, whatever bytes it was given.
+TEST(Text, QuotedValuesKeepWholeCharacters) {
+  struct Case {
+    std::string gbk;
+    const char* quoted;
+  } const cases[] = {
+      {Gbk("  王龘 "), "王龘"},
+      {Gbk("李") + Gbk("王").substr(0, 1), "李"},  // half a character at the end
+      {Gbk("一二三四五六七八九十一二三"), "一二三四五六七八九十一二…"},
+      {Gbk("1234567890123456789012345"), "123456789012345678901234…"},
+      {Gbk("a一二三四五六七八九十一二三"), "a一二三四五六七八九十一…"},
+  };
+  for (const Case& c : cases) {
+    const std::string quoted = QuotedValue(c.gbk);
+    EXPECT_TRUE(IsWellFormedGbk(quoted)) << c.quoted;
+    EXPECT_EQ(GbkToUtf8(quoted), c.quoted);
+  }
+  EXPECT_EQ(FirstCharacterOutsideGbk("王龘"), "");
+  EXPECT_EQ(FirstCharacterOutsideGbk("王𪚥李😀"), "𪚥");
+  EXPECT_EQ(FirstCharacterOutsideGbk("abc"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/ZorvanMain.h"
 #include "data/ReferenceStore.h"
 #include "windows/InfoMessage.h"
+#include "windows/QtText.h"
 
 using namespace zorvan;
 
@@ -205,7 +206,16 @@ class NamingWindowTest : public QObject {
     window_->CBzhishukongz->setChecked(true);
     TypeSurname(surname);
     QCOMPARE(window_->CBCode->itemText(0), QStringLiteral("电脑全自动"));
-    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QChar(u'|'))));
+    // Set into the fields from outside, a character GBK lacks is still told
+    // about, once for each of the two fields; nothing else is.
+    QStringList told;
+    if (ToGbk(surname).find('?') != std::string::npos) {
+      const QString refusal =
+          QStringLiteral("刚输入的字“%1”不在本软件所用的汉字字库中，无法输入，请换一个字。")
+              .arg(surname);
+      told << refusal << refusal;
+    }
+    QCOMPARE(messages_, told);
     window_->StartButton->click();
     WaitForRunEnd();
   }

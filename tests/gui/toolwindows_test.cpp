@@ -217,7 +217,7 @@ class ToolWindowsTest : public QObject {
     window.Number->setText(QStringLiteral("1391234"));
     messages_.clear();
     QTest::keyClick(window.Number, Qt::Key_Return);  // through the guard: a report, no crash
-    QCOMPARE(messages_, QStringList{QStringLiteral("错误：'' is not a valid integer value")});
+    QCOMPARE(messages_, QStringList{QStringLiteral("错误：手机号码应为 11 位数字。")});
   }
 
   void nicknameShowsCapitalsAndTheTrait() {

@@ -28,8 +28,9 @@ int RunPillars(const Args& args, CliIo& io) {
   if (positional.size() != 2) throw std::invalid_argument("YYYY-MM-DD HOUR expected");
   // The date as the pillars take it: a refused day is the computation's own message.
   const DateFields fields = SplitDateFields(positional[0], "DATE");
-  const SolarDate date{StrToInt(fields.year), StrToInt(fields.month), StrToInt(fields.day)};
-  const int hour = StrToInt(positional[1]);
+  const SolarDate date{StrToInt(fields.year, Gbk("年份")), StrToInt(fields.month, Gbk("月份")),
+                       StrToInt(fields.day, Gbk("日"))};
+  const int hour = StrToInt(positional[1], Gbk("小时"));
   if (hour < 0 || hour > 23) throw std::invalid_argument("HOUR must lie in 0-23");
 
   FourPillars f;
@@ -73,8 +74,8 @@ int RunBazi(const Args& args, CliIo& io) {
 int RunPersonality(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
   if (positional.size() != 2) throw std::invalid_argument("MONTH DAY expected");
-  const int month = StrToInt(positional[0]);
-  const int day = StrToInt(positional[1]);
+  const int month = StrToInt(positional[0], Gbk("月份"));
+  const int day = StrToInt(positional[1], Gbk("日"));
   if (month < 1 || month > 12 || day < 1 || day > 31) {
     throw std::invalid_argument("MONTH must lie in 1-12 and DAY in 1-31");
   }

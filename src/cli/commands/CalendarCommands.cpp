@@ -10,6 +10,7 @@
 #include "calendar/SolarDays.h"
 #include "commands/Command.h"
 #include "text/DateText.h"
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -49,8 +50,8 @@ int RunSolar(const Args& args, CliIo& io) {
   const OptionReader options(args);
   const std::vector<std::string> numbers = options.Positional({});
   if (numbers.size() != 3) throw std::invalid_argument("YEAR MONTH DAY expected");
-  const LunarDate lunar{StrToInt(numbers[0]), StrToInt(numbers[1]), StrToInt(numbers[2]),
-                        options.Has("--leap")};
+  const LunarDate lunar{StrToInt(numbers[0], Gbk("农历年")), StrToInt(numbers[1], Gbk("农历月")),
+                        StrToInt(numbers[2], Gbk("农历日")), options.Has("--leap")};
   io.Line(FormatShortDate(LunarToSolar(lunar)));
   return 0;
 }
@@ -59,8 +60,8 @@ int RunCalendar(const Args& args, CliIo& io) {
   const OptionReader options(args);
   const std::vector<std::string> numbers = options.Positional({});
   if (numbers.size() != 2) throw std::invalid_argument("YYYY MM expected");
-  const int year = StrToInt(numbers[0]);
-  const int month = StrToInt(numbers[1]);
+  const int year = StrToInt(numbers[0], Gbk("年份"));
+  const int month = StrToInt(numbers[1], Gbk("月份"));
   if (!IsValidSolarDate(year, month, 1)) throw std::invalid_argument("no such month");
   const MonthGrid grid = BuildMonthGrid(SolarDate{year, month, 1});
   io.Line(grid.yearAnimal);
