@@ -51,6 +51,8 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   RzBitBtn3 = ToolButton("RzBitBtn3", QStringLiteral("关闭"));
   MemoResult = ReadOnlyPane("MemoResult");
 
+  // A category picked from the list shows its entries at once, as leaving the field does.
+  connect(CBClass, &QComboBox::activated, this, Guarded(this, [this] { CBClassExit(); }));
   connect(CBItem, &QComboBox::activated, this, Guarded(this, [this] { CBItemClick(); }));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn2Click(); }));
@@ -92,6 +94,11 @@ void TFrmheartJx::showEvent(QShowEvent* event) {
   for (const std::string& name : DreamCategories(*classQuery_)) CBClass->addItem(FromGbk(name));
   CBClass->setCurrentIndex(-1);
   lastTopic_.clear();
+  if (browsing_ && CBClass->count() > 0) {
+    CBClass->setCurrentIndex(0);
+    CBClassExit();
+    CBItem->setFocus();
+  }
 }
 
 bool TFrmheartJx::eventFilter(QObject* watched, QEvent* event) {
@@ -135,5 +142,9 @@ void TFrmheartJx::LookUp(const QString& theme, bool exact) {
 }
 
 void TFrmheartJx::RzBitBtn2Click() { SaveLinesAsGbkText(this, PaneLines(MemoResult), lastTopic_); }
+
+void OpenDreamBook(QWidget* parent) {
+  OpenModalFresh<TFrmheartJx>(parent, [](TFrmheartJx& window) { window.SetBrowsing(true); });
+}
 
 }  // namespace zorvan

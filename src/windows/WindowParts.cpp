@@ -1,5 +1,6 @@
 #include "windows/WindowParts.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,36 @@ void CentreOnScreen(QWidget* window) {
   if (const QScreen* screen = window->screen()) {
     window->move(screen->availableGeometry().center() - window->rect().center());
   }
+}
+
+void PlaceNewWindow(QWidget* window, QWidget* anchor) {
+  // How far each new window of a kind steps from the last one.
+  constexpr int kStep = 28;
+  static QHash<QByteArray, QPointer<QWidget>> lastOfKind;
+  const QByteArray kind = window->metaObject()->className();
+  QPointer<QWidget>& last = lastOfKind[kind];
+
+  const QScreen* screen = anchor != nullptr ? anchor->screen() : window->screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  QPoint topLeft;
+  if (last && last != window && last->isVisible()) {
+    topLeft = last->pos() + QPoint(kStep, kStep);
+  } else if (anchor != nullptr && anchor->isVisible()) {
+    topLeft = anchor->window()->geometry().center() - window->rect().center();
+  } else {
+    topLeft = area.center() - window->rect().center();
+  }
+  if (!area.isEmpty()) {
+    // Off the right or bottom edge: start again from the top left of the free area.
+    if (topLeft.x() + window->width() > area.right() ||
+        topLeft.y() + window->height() > area.bottom()) {
+      topLeft = area.topLeft() + QPoint(kStep, kStep);
+    }
+    topLeft.setX(qMax(topLeft.x(), area.left()));
+    topLeft.setY(qMax(topLeft.y(), area.top()));
+  }
+  window->move(topLeft);
+  last = window;
 }
 
 }  // namespace zorvan
