@@ -26,8 +26,9 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The columns line up only in a font whose Chinese characters are two Latin
-  // characters wide.
-  RichEdit1->setFont(PaddedTextFont(10));
+  // characters wide, at a size where that holds to the pixel (10.5 points;
+  // at 10 a character is 13 pixels and a blank 7).
+  RichEdit1->setFont(PaddedTextFont(10.5));
   const QStringList lines = FromGbkLines(BirthChartLines());
   RichEdit1->setPlainText(lines.join(QChar(u'\n')));
   // All thirteen columns in view: as wide as the longest line and the pane's frame.

@@ -104,7 +104,7 @@ TFormDayFinder::TFormDayFinder(QWidget* parent)
   GridDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridDays->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridDays->setSelectionMode(QAbstractItemView::SingleSelection);
-  GridDays->horizontalHeader()->setStretchLastSection(true);
+  GridDays->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   GridDays->setToolTip(QStringLiteral("单击一天，打开它的黄历"));
   // A click opens the day; so does Enter, or a click where the style activates on one.
   connect(
@@ -152,7 +152,6 @@ void TFormDayFinder::RzBitBtn1Click() {
     }
     ++row;
   }
-  GridDays->resizeColumnsToContents();
   LbCount->setText(matches.empty() ? QStringLiteral("这段日子里没有宜%1的日子。").arg(activity)
                                    : QStringLiteral("宜%1的日子共 %2 天，单击一天可看它的黄历。")
                                          .arg(activity)

@@ -97,6 +97,10 @@ void TFrmheartJx::showEvent(QShowEvent* event) {
   if (browsing_ && CBClass->count() > 0) {
     CBClass->setCurrentIndex(0);
     CBClassExit();
+    if (CBItem->count() > 0) {
+      CBItem->setCurrentIndex(0);
+      CBItemClick();
+    }
     CBItem->setFocus();
   }
 }

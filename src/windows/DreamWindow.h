@@ -30,8 +30,8 @@ class TFrmheartJx : public QDialog {
 
   const QString& LastTopic() const { return lastTopic_; }
 
-  // Opens on browsing: the first category chosen, its entries listed and the
-  // entry list ready for a choice.
+  // Opens on browsing: the first category chosen, its entries listed, the first
+  // entry read and the entry list ready for the next choice.
   void SetBrowsing(bool browsing) { browsing_ = browsing; }
 
   QComboBox* CBClass = nullptr;  // "解梦大类："

@@ -64,7 +64,8 @@ void PlaceNewWindow(QWidget* window, QWidget* anchor) {
   const QScreen* screen = anchor != nullptr ? anchor->screen() : window->screen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
   QPoint topLeft;
-  if (last && last != window && last->isVisible()) {
+  const bool stepped = last && last != window && last->isVisible();
+  if (stepped) {
     topLeft = last->pos() + QPoint(kStep, kStep);
   } else if (anchor != nullptr && anchor->isVisible()) {
     topLeft = anchor->window()->geometry().center() - window->rect().center();
@@ -72,13 +73,16 @@ void PlaceNewWindow(QWidget* window, QWidget* anchor) {
     topLeft = area.center() - window->rect().center();
   }
   if (!area.isEmpty()) {
-    // Off the right or bottom edge: start again from the top left of the free area.
-    if (topLeft.x() + window->width() > area.right() ||
-        topLeft.y() + window->height() > area.bottom()) {
+    // A step off the right or bottom edge starts again at the top left.
+    if (stepped && (topLeft.x() + window->width() > area.right() ||
+                    topLeft.y() + window->height() > area.bottom())) {
       topLeft = area.topLeft() + QPoint(kStep, kStep);
     }
-    topLeft.setX(qMax(topLeft.x(), area.left()));
-    topLeft.setY(qMax(topLeft.y(), area.top()));
+    // On the screen as far as the window fits on it.
+    topLeft.setX(
+        qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - window->width())));
+    topLeft.setY(
+        qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - window->height())));
   }
   window->move(topLeft);
   last = window;
