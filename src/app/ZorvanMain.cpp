@@ -604,6 +604,7 @@ void TFrmQiming::StartNaming() {
   // the new run clears the panes, so what the old one left queued is dropped.
   EndWorker(Leftovers::Drop);
   runShown_ = false;
+  StatusRun->setText(QStringLiteral("正在起名……"));
   sink_ = std::make_unique<NamingEventBatcher>([this](std::vector<NamingEvent> events) {
     QMetaObject::invokeMethod(
         this,
