@@ -17,13 +17,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -42,6 +46,7 @@
 #include "windows/CalendarWindow.h"
 #include "windows/CommandGuard.h"
 #include "windows/ContactData.h"
+#include "windows/DayFinderWindow.h"
 #include "windows/DreamWindow.h"
 #include "windows/ElementWindow.h"
 #include "windows/FieldItems.h"
@@ -61,8 +66,10 @@
 namespace zorvan {
 namespace {
 
-// How many result lines the window shows per turn of its event loop.
-constexpr size_t kLinesPerSlice = 600;
+// How many result lines the window shows per turn of its event loop: a whole
+// listing of some thousand rows and high-score names in a few turns, each short
+// enough for the window to keep answering.
+constexpr size_t kLinesPerSlice = 10000;
 
 const QString kContactLine = QStringLiteral("客服邮箱：service@example.com");
 
@@ -103,7 +110,18 @@ QPlainTextEdit* Pane(const QString& name) {
   pane->setReadOnly(true);
   pane->setLineWrapMode(QPlainTextEdit::NoWrap);
   pane->setAccessibleName(name);
+  // Nothing here is undone: keeping an undo record of a listing only costs time.
+  pane->document()->setUndoRedoEnabled(false);
   return pane;
+}
+
+// Appends lines (joined with line breaks) below what the pane holds, in one
+// insertion, without moving the view: a listing is read from its top.
+void AppendPaneText(QPlainTextEdit* pane, const QString& lines) {
+  QTextCursor cursor(pane->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!pane->document()->isEmpty()) cursor.insertBlock();
+  cursor.insertText(lines);
 }
 
 QString Trimmed(const QString& text) { return FromGbk(Trim(ToGbk(text))); }
@@ -129,6 +147,7 @@ TFrmQiming::TFrmQiming(QWidget* parent)
   setCentralWidget(central);
   BuildStatusBar();
   ConnectFieldEvents();
+  RememberDefaults();
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -193,7 +212,7 @@ QAction* TFrmQiming::AddCommand(QMenu* menu, const QString& caption, std::functi
 
 void TFrmQiming::BuildMenus() {
   QMenu* system = menuBar()->addMenu(QStringLiteral("系统(&F)"));
-  AddCommand(system, QStringLiteral("新建起名"), nullptr);
+  AddCommand(system, QStringLiteral("新建起名"), [this] { NewNaming(); });
   AddCommand(system, QStringLiteral("保存起名"), [this] { SaveNaming(); });
   AddCommand(system, QStringLiteral("打印设置"), [this] { PageSetup(); });
   AddCommand(system, QStringLiteral("打印"), [this] { PrintNaming(); });
@@ -235,11 +254,11 @@ void TFrmQiming::BuildMenus() {
 
   QMenu* almanac = menuBar()->addMenu(QStringLiteral("吉日(&H)"));
   AddCommand(almanac, QStringLiteral("本日吉日"), [this] { OpenAlmanacWindow(this); });
-  AddCommand(almanac, QStringLiteral("吉日分类查询"), nullptr);
+  AddCommand(almanac, QStringLiteral("吉日分类查询"), [this] { OpenDayFinder(this); });
 
   QMenu* dreams = menuBar()->addMenu(QStringLiteral("解梦(&J)"));
   AddCommand(dreams, QStringLiteral("周公解析"), [this] { OpenModalFresh<TFrmheartJx>(this); });
-  AddCommand(dreams, QStringLiteral("解梦全书"), nullptr);
+  AddCommand(dreams, QStringLiteral("解梦全书"), [this] { OpenDreamBook(this); });
 
   QMenu* omens = menuBar()->addMenu(QStringLiteral("民俗(&M)"));
   // The window caption of each page is the core's OmenCaption().
@@ -294,14 +313,14 @@ void TFrmQiming::BuildToolBar() {
     std::function<void()> action;
   };
   const Button buttons[] = {
-      {u"快速起名", u"名", QColor(0xC6, 0x28, 0x28), nullptr},
+      {u"快速起名", u"名", QColor(0xC6, 0x28, 0x28), [this] { StartNaming(); }},
       {u"八字奥秘", u"八", QColor(0x6A, 0x1B, 0x9A), [this] { BuildBaziReportFromFields(); }},
       {u"姓名分析", u"析", QColor(0x15, 0x65, 0xC0), [this] { OpenNameAnalysisFromFields(); }},
       {u"五行查询", u"行", QColor(0x2E, 0x7D, 0x32), [this] { OpenWuxing(this, connection_); }},
       {u"五格数理", u"格", QColor(0xEF, 0x6C, 0x00), [this] { OpenArticle(this, "XM016"); }},
       {u"三才参数", u"才", QColor(0x00, 0x83, 0x8F), [this] { OpenArticle(this, "XM017"); }},
       {u"黄道吉日", u"吉", QColor(0xD8, 0x43, 0x15), [this] { OpenAlmanacWindow(this); }},
-      {u"周公解梦", u"梦", QColor(0x45, 0x5A, 0x64), nullptr},
+      {u"周公解梦", u"梦", QColor(0x45, 0x5A, 0x64), [this] { OpenDreamBook(this); }},
       {u"生男生女", u"子", QColor(0xAD, 0x14, 0x57), [this] { OpenModalFresh<TFrm_NanNv>(this); }},
       {u"万年历法", u"历", QColor(0x4E, 0x34, 0x2E), [this] { OpenPerpetualCalendar(this); }},
       {u"退出软件", u"退", QColor(0x61, 0x61, 0x61), [this] { ExitProgram(); }},
@@ -469,7 +488,11 @@ void TFrmQiming::BuildStatusBar() {
   StatusMarquee = new Marquee(
       QStringLiteral("欢迎使用Zorvan起名软件，我们提供人工起名服务，按一次 200.00 起到满意为止!"));
   StatusMarquee->setObjectName(QStringLiteral("StatusMarquee"));
+  StatusRun = new QLabel;
+  StatusRun->setObjectName(QStringLiteral("StatusRun"));
+  StatusRun->setAccessibleName(QStringLiteral("起名状态"));
   statusBar()->addWidget(StatusContact);
+  statusBar()->addWidget(StatusRun);
   statusBar()->addWidget(StatusMarquee, 1);
 }
 
@@ -579,6 +602,7 @@ void TFrmQiming::StartNaming() {
   // the new run clears the panes, so what the old one left queued is dropped.
   EndWorker(Leftovers::Drop);
   runShown_ = false;
+  StatusRun->setText(QStringLiteral("正在起名……"));
   sink_ = std::make_unique<NamingEventBatcher>([this](std::vector<NamingEvent> events) {
     QMetaObject::invokeMethod(
         this,
@@ -596,6 +620,7 @@ void TFrmQiming::StopNaming() {
   runFlag_ = false;
   if (runShown_) return;
   stopRequested_ = true;
+  stoppedByUser_ = true;
   QueueNamingEvents({});
 }
 
@@ -611,6 +636,7 @@ void TFrmQiming::EndWorker(Leftovers leftovers) {
     namingEvents_.clear();
     runShown_ = true;
     stopRequested_ = false;
+    stoppedByUser_ = false;
     dropUntilFinished_ = false;
   } else {
     ApplyNamingEvents(std::numeric_limits<size_t>::max());
@@ -633,53 +659,151 @@ void TFrmQiming::QueueNamingEvents(std::vector<NamingEvent> events) {
   });
 }
 
+namespace {
+
+// Lines for one pane, gathered as GBK bytes and shown with one conversion and
+// one insertion: no work per line in the widget.
+class PaneLinesBuffer {
+ public:
+  explicit PaneLinesBuffer(QPlainTextEdit* pane) : pane_(pane) {}
+  void Add(const std::string& gbkLine) {
+    if (!gbk_.empty()) gbk_ += '\n';
+    gbk_ += gbkLine;
+    ++lines_;
+  }
+  size_t Lines() const { return lines_; }
+  // Names in the gathered lines: each carries its score in parentheses.
+  long long Names() const { return std::count(gbk_.begin(), gbk_.end(), '('); }
+  void Flush() {
+    if (lines_ == 0) return;
+    AppendPaneText(pane_, FromGbk(gbk_));
+    gbk_.clear();
+    lines_ = 0;
+  }
+
+ private:
+  QPlainTextEdit* pane_;
+  std::string gbk_;
+  size_t lines_ = 0;
+};
+
+}  // namespace
+
 void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
-  QStringList success;
-  QStringList good;
+  PaneLinesBuffer success(MemoSuccess);
+  PaneLinesBuffer good(GoodName);
   auto flush = [&] {
-    if (!success.isEmpty()) MemoSuccess->appendPlainText(success.join(QChar(u'\n')));
-    if (!good.isEmpty()) GoodName->appendPlainText(good.join(QChar(u'\n')));
-    success.clear();
-    good.clear();
+    listedNames_ += success.Names();
+    success.Flush();
+    good.Flush();
   };
-  for (size_t lines = 0; !namingEvents_.empty() && lines < maxLines; namingEvents_.pop_front()) {
+  for (; !namingEvents_.empty() && success.Lines() + good.Lines() < maxLines;
+       namingEvents_.pop_front()) {
     const NamingEvent& event = namingEvents_.front();
     if (dropUntilFinished_ && event.kind != NamingEvent::Kind::Finished) continue;
     switch (event.kind) {
       case NamingEvent::Kind::ClearSuccess:
         flush();
         MemoSuccess->clear();
+        listedNames_ = 0;
         break;
       case NamingEvent::Kind::ClearGoodNames:
         flush();
         GoodName->clear();
         break;
       case NamingEvent::Kind::SuccessLine:
-        if (!good.isEmpty()) flush();
-        success << FromGbk(event.text);
-        ++lines;
+        success.Add(event.text);
         break;
       case NamingEvent::Kind::GoodName:
-        if (!success.isEmpty()) flush();
-        good << FromGbk(event.text);
-        ++lines;
+        good.Add(event.text);
         break;
       case NamingEvent::Kind::StopPoint:
         if (stopRequested_) {
           // The final flush of a run stopped here; the rest is not shown.
-          if (!good.isEmpty()) flush();
-          if (!event.text.empty()) success << FromGbk(event.text);
+          if (!event.text.empty()) success.Add(event.text);
           dropUntilFinished_ = true;
         }
         break;
       case NamingEvent::Kind::Finished:
+        flush();
+        ShowRunEnd(stoppedByUser_);
         runShown_ = true;
         stopRequested_ = false;
+        stoppedByUser_ = false;
         dropUntilFinished_ = false;
         break;
     }
   }
   flush();
+}
+
+// The listing from its top, and a word in the status bar on how it ended.
+void TFrmQiming::ShowRunEnd(bool stopped) {
+  for (QPlainTextEdit* pane : {MemoSuccess, GoodName}) {
+    pane->moveCursor(QTextCursor::Start);
+    pane->verticalScrollBar()->setValue(0);
+    pane->horizontalScrollBar()->setValue(0);
+  }
+  StatusRun->setText((stopped ? QStringLiteral("起名已停止，列出 %1 个名字")
+                              : QStringLiteral("起名完成，共列出 %1 个名字"))
+                         .arg(listedNames_));
+}
+
+void TFrmQiming::RememberDefaults() {
+  defaults_.clear();
+  for (QWidget* field : std::initializer_list<QWidget*>{
+           Xing,   CBsex,     ComDate, SYear,    SMonth,    Sday,          Shour,    CBFen,
+           CBjin,  CBMu,      CBshui,  CBhuo,    CBTu,      CBzhishukongz, CBdijizi, Gudingzi,
+           CBCode, CBXingshi, CBFeeXX, ZuidiFee, CBInitFee, Sorcss}) {
+    FieldDefault state{field, {}, -1, {}, false, field->isEnabled()};
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+      for (int i = 0; i < box->count(); ++i) state.items << box->itemText(i);
+      state.index = box->currentIndex();
+      state.text = box->currentText();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+      state.text = edit->text();
+    } else if (auto* check = qobject_cast<QCheckBox*>(field)) {
+      state.checked = check->isChecked();
+    }
+    defaults_.push_back(std::move(state));
+  }
+}
+
+void TFrmQiming::RestoreDefaults() {
+  for (const FieldDefault& state : defaults_) {
+    if (auto* box = qobject_cast<QComboBox*>(state.field)) {
+      box->clear();
+      box->addItems(state.items);
+      box->setCurrentIndex(state.index);
+      if (box->isEditable()) box->setEditText(state.text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(state.field)) {
+      edit->setText(state.text);
+    } else if (auto* check = qobject_cast<QCheckBox*>(state.field)) {
+      check->setChecked(state.checked);
+    }
+    state.field->setEnabled(state.enabled);
+  }
+}
+
+// Starts over as the window opened: every field at its default, the
+// introduction in the main pane and no high-score names. A listing is only
+// given up when the user agrees.
+void TFrmQiming::NewNaming() {
+  const bool listed = NamingInProgress() || !GoodName->document()->isEmpty() ||
+                      MemoSuccess->toPlainText() != IntroductionLines().join(QChar(u'\n'));
+  if (listed &&
+      !AskYesNo(QStringLiteral("新建起名"),
+                QStringLiteral("新建起名会清除现有的名字和高分名字，确定要重新开始吗？"), this)) {
+    return;
+  }
+  runFlag_ = false;
+  EndWorker(Leftovers::Drop);
+  RestoreDefaults();
+  nameFormCode_ = 0;
+  MemoSuccess->setPlainText(IntroductionLines().join(QChar(u'\n')));
+  for (QPlainTextEdit* pane : {GoodName, REbazi, MemoSuoyou}) pane->clear();
+  StatusRun->clear();
+  Xing->setFocus();
 }
 
 void TFrmQiming::SaveNaming() {

@@ -53,6 +53,7 @@ class TFrmQiming : public QMainWindow {
   void SetRefreshHook(RefreshHook hook) { refreshHook_ = std::move(hook); }
 
   // Commands (public so the toolbar, menus and tests share them).
+  void NewNaming();    // "新建起名"
   void SaveNaming();   // "保存起名"
   void PageSetup();    // "打印设置"
   void PrintNaming();  // "打印"
@@ -95,6 +96,9 @@ class TFrmQiming : public QMainWindow {
 
   void QueueNamingEvents(std::vector<NamingEvent> events);
   void ApplyNamingEvents(size_t maxLines);
+  void ShowRunEnd(bool stopped);
+  void RememberDefaults();
+  void RestoreDefaults();
   // Waits for the worker to end; what it left queued is then shown (Show) or
   // dropped (Drop, when a new run replaces it).
   enum class Leftovers { Show, Drop };
@@ -144,6 +148,7 @@ class TFrmQiming : public QMainWindow {
   QTabWidget* ResultTabs = nullptr;
   QToolBar* MainToolBar = nullptr;
   QLabel* StatusContact = nullptr;
+  QLabel* StatusRun = nullptr;  // how the last naming run ended
   Marquee* StatusMarquee = nullptr;
 
  private:
@@ -158,6 +163,18 @@ class TFrmQiming : public QMainWindow {
   // the next stop point the window reaches, and what follows is dropped.
   bool stopRequested_ = false;
   bool dropUntilFinished_ = false;
+  bool stoppedByUser_ = false;  // "停止起名" was pressed during the run being shown
+  long long listedNames_ = 0;   // names shown by the run being shown
+  // Each field of the top panel as the window opened, for "新建起名".
+  struct FieldDefault {
+    QWidget* field;
+    QStringList items;
+    int index;
+    QString text;
+    bool checked;
+    bool enabled;
+  };
+  std::vector<FieldDefault> defaults_;
   std::unique_ptr<LinePrinter> printer_;
   RefreshHook refreshHook_;
   int nameFormCode_ = 0;

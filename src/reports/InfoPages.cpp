@@ -1,5 +1,6 @@
 #include "reports/InfoPages.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "tables/AlmanacGlossary.h"
@@ -41,12 +42,16 @@ std::vector<std::string> OmenNoteLines() {
 
 std::vector<std::string> BirthChartLines() {
   const std::string header = Gbk(kChartHeader);
-  // The byte column of each month's "月" in the header: an entry goes under it.
-  const std::string month = Gbk("月");
+  // Each month heading ("1月" .. "12月") after the age heading, by byte column:
+  // an entry, two bytes wide, stands in its middle (one byte in from the start
+  // of a heading of three or four bytes).
   std::vector<size_t> columns;
-  for (size_t at = header.find(month, 4); at != std::string::npos;
-       at = header.find(month, at + month.size())) {
-    columns.push_back(at);
+  for (size_t at = header.find(' '); at < header.size();) {
+    at = header.find_first_not_of(' ', at);
+    if (at == std::string::npos) break;
+    const size_t end = std::min(header.find(' ', at), header.size());
+    columns.push_back(at + (end - at - 1) / 2);
+    at = end;
   }
   std::vector<std::string> lines{header};
   for (const BirthChartRow& row : BirthChartRows()) {

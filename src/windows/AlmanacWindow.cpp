@@ -1,11 +1,13 @@
 #include "windows/AlmanacWindow.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "calendar/Clock.h"
@@ -29,6 +31,32 @@ QComboBox* DateList(const char* objectName, const QStringList& items) {
   return box;
 }
 
+// Selects the item with the text, or types the text when the list has none.
+void SelectOrType(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  if (index >= 0) {
+    box->setCurrentIndex(index);
+  } else {
+    box->setEditText(text);
+  }
+}
+
+// A result line whose blank-separated entries (拆卸, 平治道涂) are never broken
+// across two screen lines: a word joiner between the characters of an entry
+// leaves the blanks as the only places to wrap.
+QString KeepEntriesWhole(const QString& line) {
+  QString kept;
+  kept.reserve(line.size() * 2);
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (i > 0 && !c.isSpace() && !line[i - 1].isSpace() && !c.isLowSurrogate()) {
+      kept += QChar(0x2060);
+    }
+    kept += c;
+  }
+  return kept;
+}
+
 QGroupBox* Group(const QString& title, QWidget* content) {
   auto* group = new QGroupBox(title);
   auto* layout = new QVBoxLayout(group);
@@ -47,7 +75,11 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   setWindowTitle(QStringLiteral("黄道吉日"));
   setFont(ToolWindowFont());
 
-  CBYear = DateList("CBYear", NumberItems(2008, 2019, 4));
+  // The years the almanac holds.
+  const AlmanacSpan span =
+      RunLookup(FailurePolicy::Swallow, [this] { return AlmanacDays(*query_); });
+  CBYear = DateList("CBYear", span.first.year > 0 ? NumberItems(span.first.year, span.last.year, 4)
+                                                  : QStringList());
   CBMonth = DateList("CBMonth", NumberItems(1, 12, 2));
   CBDay = DateList("CBDay", NumberItems(1, 31, 2));
   CBYear->setMinimumWidth(70);
@@ -85,13 +117,22 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   MemoGlossary = ReadOnlyPane("MemoGlossary");
   ShowPaneLines(MemoGlossary, FromGbkLines(AlmanacGlossaryLines()));
 
+  // The result pane holds a whole day at the default size: 17 lines and the
+  // three more that the longest lists of the almanac wrap into, 48 characters wide.
+  const QFontMetrics metrics(MemoResult->font());
+  const int frame = 2 * (MemoResult->frameWidth() + 4);
+  MemoResult->setMinimumSize(metrics.horizontalAdvance(QString(48, QChar(u'宜'))) + frame +
+                                 MemoResult->verticalScrollBar()->sizeHint().width(),
+                             metrics.lineSpacing() * 20 + frame);
+  MemoGlossary->setMinimumHeight(metrics.lineSpacing() * 5 + frame);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(dateRow);
   layout->addLayout(overviewRow);
   layout->addWidget(Group(QStringLiteral("测算结果："), MemoResult), 3);
-  layout->addWidget(Group(QStringLiteral("黄历名词解释："), MemoGlossary), 2);
-  resize(560, 560);
-  CentreOnScreen(this);
+  layout->addWidget(Group(QStringLiteral("黄历名词解释："), MemoGlossary), 1);
+  resize(sizeHint());
+  PlaceNewWindow(this, parent);
 }
 
 TFormHuangdao::~TFormHuangdao() = default;
@@ -100,10 +141,10 @@ void TFormHuangdao::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  const SolarDate today = Today();
-  CBYear->setCurrentText(QString::number(today.year));
-  CBMonth->setCurrentText(QStringLiteral("%1").arg(today.month, 2, 10, QChar(u'0')));
-  CBDay->setCurrentText(QStringLiteral("%1").arg(today.day, 2, 10, QChar(u'0')));
+  const SolarDate day = firstDay_ == SolarDate{} ? Today() : firstDay_;
+  SelectOrType(CBYear, QString::number(day.year));
+  SelectOrType(CBMonth, QStringLiteral("%1").arg(day.month, 2, 10, QChar(u'0')));
+  SelectOrType(CBDay, QStringLiteral("%1").arg(day.day, 2, 10, QChar(u'0')));
   RunGuarded(this, [this] { RzBitBtn1Click(); });
 }
 
@@ -117,15 +158,19 @@ void TFormHuangdao::RzBitBtn1Click() {
       break;
     case AlmanacLookup::Outcome::NoRow:
       break;
-    case AlmanacLookup::Outcome::Found:
+    case AlmanacLookup::Outcome::Found: {
       LbOverview->setText(FromGbk(result.overview));
-      ShowPaneLines(MemoResult, FromGbkLines(result.lines));
+      QStringList lines;
+      for (const QString& line : FromGbkLines(result.lines)) lines << KeepEntriesWhole(line);
+      ShowPaneLines(MemoResult, lines);
       break;
+    }
   }
 }
 
-TFormHuangdao* OpenAlmanacWindow(QWidget* parent) {
+TFormHuangdao* OpenAlmanacWindow(QWidget* parent, const SolarDate& day) {
   auto* window = new TFormHuangdao(parent);
+  window->SetFirstDay(day);
   window->show();
   return window;
 }

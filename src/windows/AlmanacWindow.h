@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "calendar/CalendarTypes.h"
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -24,6 +26,9 @@ class TFormHuangdao : public QDialog {
 
   void RzBitBtn1Click();  // "测算"
 
+  // The day shown on first showing: today unless set before.
+  void SetFirstDay(const SolarDate& day) { firstDay_ = day; }
+
   QComboBox* CBYear = nullptr;
   QComboBox* CBMonth = nullptr;
   QComboBox* CBDay = nullptr;
@@ -39,9 +44,11 @@ class TFormHuangdao : public QDialog {
   QPushButton* RzBitBtn1 = nullptr;
   QPushButton* RzBitBtn2 = nullptr;
   bool shown_ = false;
+  SolarDate firstDay_;
 };
 
-// Opens a new almanac window, not modal; windows already open stay open.
-TFormHuangdao* OpenAlmanacWindow(QWidget* parent);
+// Opens a new almanac window, not modal; windows already open stay open. It
+// shows `day`, or today when no day is given.
+TFormHuangdao* OpenAlmanacWindow(QWidget* parent, const SolarDate& day = {});
 
 }  // namespace zorvan

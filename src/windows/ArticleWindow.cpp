@@ -17,6 +17,7 @@
 #include "windows/Fonts.h"
 #include "windows/QtText.h"
 #include "windows/TextOutput.h"
+#include "windows/WindowParts.h"
 
 namespace zorvan {
 
@@ -67,6 +68,7 @@ TFrmNote::TFrmNote(QWidget* parent)
     height = qMin(height, screen->availableGeometry().height() - 60);
   }
   resize(width, height);
+  PlaceNewWindow(this, parent);
 }
 
 TFrmNote::~TFrmNote() = default;

@@ -1,6 +1,7 @@
 #include "windows/CalendarWindow.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@ constexpr int kClientHeight = 285;
 constexpr int kCellPitchX = 42;
 constexpr int kCellPitchY = 32;
 constexpr int kGregorianPointSize = 11;
+constexpr int kMonthLabelRight = 45;  // where the month number ends and "月" begins
 constexpr const char* kDayProperty = "day";
 
 QFont PixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal) {
@@ -100,6 +102,16 @@ TFRM_Date::TFRM_Date(QWidget* parent)
   Label17 =
       MakeLabel(this, QString(), QRect(10, 3, 36, 40), PixelFont(kLatinFont, 32, QFont::Bold));
   Label17->setObjectName(QStringLiteral("Label17"));
+  {
+    // Wide enough for the widest month number, its right edge just before "月".
+    const QFontMetrics metrics(Label17->font());
+    int width = 0;
+    for (int month = 1; month <= 12; ++month) {
+      width = qMax(width, metrics.horizontalAdvance(QString::number(month)));
+    }
+    width += 2;
+    Label17->setGeometry(kMonthLabelRight - width, 3, width, 40);
+  }
   Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetTextColour(Label17, QColor(0x80, 0x80, 0xC0));
   Label17->setCursor(Qt::PointingHandCursor);

@@ -51,6 +51,8 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   RzBitBtn3 = ToolButton("RzBitBtn3", QStringLiteral("关闭"));
   MemoResult = ReadOnlyPane("MemoResult");
 
+  // A category picked from the list shows its entries at once, as leaving the field does.
+  connect(CBClass, &QComboBox::activated, this, Guarded(this, [this] { CBClassExit(); }));
   connect(CBItem, &QComboBox::activated, this, Guarded(this, [this] { CBItemClick(); }));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(Theme, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
@@ -93,6 +95,15 @@ void TFrmheartJx::showEvent(QShowEvent* event) {
   for (const std::string& name : DreamCategories(*classQuery_)) CBClass->addItem(FromGbk(name));
   CBClass->setCurrentIndex(-1);
   lastTopic_.clear();
+  if (browsing_ && CBClass->count() > 0) {
+    CBClass->setCurrentIndex(0);
+    CBClassExit();
+    if (CBItem->count() > 0) {
+      CBItem->setCurrentIndex(0);
+      CBItemClick();
+    }
+    CBItem->setFocus();
+  }
 }
 
 bool TFrmheartJx::eventFilter(QObject* watched, QEvent* event) {
@@ -136,5 +147,9 @@ void TFrmheartJx::LookUp(const QString& theme, bool exact) {
 }
 
 void TFrmheartJx::RzBitBtn2Click() { SaveLinesAsGbkText(this, PaneLines(MemoResult), lastTopic_); }
+
+void OpenDreamBook(QWidget* parent) {
+  OpenModalFresh<TFrmheartJx>(parent, [](TFrmheartJx& window) { window.SetBrowsing(true); });
+}
 
 }  // namespace zorvan

@@ -30,6 +30,10 @@ class TFrmheartJx : public QDialog {
 
   const QString& LastTopic() const { return lastTopic_; }
 
+  // Opens on browsing: the first category chosen, its entries listed, the first
+  // entry read and the entry list ready for the next choice.
+  void SetBrowsing(bool browsing) { browsing_ = browsing; }
+
   QComboBox* CBClass = nullptr;  // "解梦大类："
   QComboBox* CBItem = nullptr;   // "解梦细项："
   QLineEdit* Theme = nullptr;    // "做梦主题："
@@ -51,6 +55,10 @@ class TFrmheartJx : public QDialog {
   QPushButton* RzBitBtn3 = nullptr;
   QString lastTopic_;
   bool shown_ = false;
+  bool browsing_ = false;
 };
+
+// "解梦全书": the dream window, modal and fresh, opened on browsing by category.
+void OpenDreamBook(QWidget* parent);
 
 }  // namespace zorvan

@@ -37,7 +37,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent, Qt::Window) {
   layout->addWidget(PageControl1, 1);
   layout->addWidget(Note);
   resize(520, 420);
-  CentreOnScreen(this);
+  PlaceNewWindow(this, parent);
 }
 
 void TFormOnther::ShowPage(const QString& caption, int index) {

@@ -1,5 +1,6 @@
 #include "windows/WindowParts.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,40 @@ void CentreOnScreen(QWidget* window) {
   if (const QScreen* screen = window->screen()) {
     window->move(screen->availableGeometry().center() - window->rect().center());
   }
+}
+
+void PlaceNewWindow(QWidget* window, QWidget* anchor) {
+  // How far each new window of a kind steps from the last one.
+  constexpr int kStep = 28;
+  static QHash<QByteArray, QPointer<QWidget>> lastOfKind;
+  const QByteArray kind = window->metaObject()->className();
+  QPointer<QWidget>& last = lastOfKind[kind];
+
+  const QScreen* screen = anchor != nullptr ? anchor->screen() : window->screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  QPoint topLeft;
+  const bool stepped = last && last != window && last->isVisible();
+  if (stepped) {
+    topLeft = last->pos() + QPoint(kStep, kStep);
+  } else if (anchor != nullptr && anchor->isVisible()) {
+    topLeft = anchor->window()->geometry().center() - window->rect().center();
+  } else {
+    topLeft = area.center() - window->rect().center();
+  }
+  if (!area.isEmpty()) {
+    // A step off the right or bottom edge starts again at the top left.
+    if (stepped && (topLeft.x() + window->width() > area.right() ||
+                    topLeft.y() + window->height() > area.bottom())) {
+      topLeft = area.topLeft() + QPoint(kStep, kStep);
+    }
+    // On the screen as far as the window fits on it.
+    topLeft.setX(
+        qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - window->width())));
+    topLeft.setY(
+        qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - window->height())));
+  }
+  window->move(topLeft);
+  last = window;
 }
 
 }  // namespace zorvan

@@ -35,13 +35,23 @@ QStringList PaneLines(const QPlainTextEdit* pane);
 // Centres a top-level window on its screen.
 void CentreOnScreen(QWidget* window);
 
+// Places a new top-level window before it is first shown: a little down and to
+// the right of the last window of its class that is still open, so that one
+// never hides another; the first of its class centred over the window it
+// belongs to (`anchor`, the main window for an article) or, without one, on
+// the screen. The window stays within the screen's free area.
+void PlaceNewWindow(QWidget* window, QWidget* anchor = nullptr);
+
 // Opens a modal window created for this opening: an instance left from an
 // earlier opening is destroyed first, and this one when it closes.
-template <class Window>
-void OpenModalFresh(QWidget* parent) {
+// `prepare` may set the new window up before it is shown.
+template <class Window, class Prepare = void (*)(Window&)>
+void OpenModalFresh(
+    QWidget* parent, Prepare prepare = [](Window&) {}) {
   static QPointer<Window> current;
   delete current.data();
   current = new Window(parent);
+  prepare(*current);
   current->exec();
   delete current.data();
 }

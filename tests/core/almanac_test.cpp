@@ -31,7 +31,9 @@ class AlmanacTest : public ::testing::Test {
         "('2010-03-08', '闭日 黑道', '庚寅年 己卯月 丁巳日', '碓磨栖外东南', '白蜡金', "
         "'冲狗(甲戌)煞南', '庚不经络 辰不哭泣', '天恩', '', '血支', '嫁娶 移徙'),"
         "('2010-03-09', '建日', '庚寅年 己卯月 戊午日', '厨灶床外东南', '白蜡金', "
-        "'冲猪(乙亥)煞东', '辛不合酱 巳不远行', '天恩', '嫁娶 纳采', '月建', '移徙')");
+        "'冲猪(乙亥)煞东', '辛不合酱 巳不远行', '天恩', '嫁娶 纳采', '月建', '移徙'),"
+        "('2010-03-20', '农历二月初五 满日 司命黄道吉日', '庚寅年 己卯月 己巳日', '占门床外正南', "
+        "'大林木', '冲猪(癸亥)煞东', '己不破券 巳不远行', '天恩', '祭祀 纳采 馀事勿取', '', '')");
     SetProgramDirectory(db_.Dir().string() + "/");
     query_.emplace(ConnectionStringFor(kBirthDb));
   }
@@ -83,10 +85,42 @@ TEST_F(AlmanacTest, DateTypedWithoutZerosAndEmptyColumn) {
 }
 
 TEST_F(AlmanacTest, DayWithoutRowIsNoRowWithoutMessage) {
-  const AlmanacLookup result = Look("1890", "01", "01");
+  const AlmanacLookup result = Look("2010", "03", "15");  // between two days the almanac holds
   EXPECT_EQ(result.outcome, AlmanacLookup::Outcome::NoRow);
   EXPECT_TRUE(result.message.empty());
   EXPECT_TRUE(result.lines.empty());
+}
+
+TEST_F(AlmanacTest, DayOutsideTheAlmanacGetsAMessageNamingItsDays) {
+  for (const char* year : {"1890", "2010", "2300"}) {
+    SCOPED_TRACE(year);
+    const AlmanacLookup result = Look(year, "03", std::string_view(year) == "2010" ? "06" : "01");
+    EXPECT_EQ(result.outcome, AlmanacLookup::Outcome::Message);
+    EXPECT_EQ(GbkToUtf8(result.message),
+              "本黄历收录2010-03-07至2010-03-20的日子，请在此范围内选择!");
+  }
+  const AlmanacSpan span = AlmanacDays(*query_);
+  EXPECT_EQ(span.first, (SolarDate{2010, 3, 7}));
+  EXPECT_EQ(span.last, (SolarDate{2010, 3, 20}));
+}
+
+TEST_F(AlmanacTest, ActivitiesComeFromTheYiListsMostFrequentFirst) {
+  std::vector<std::string> words;
+  for (const std::string& word : AlmanacActivities(*query_)) words.push_back(GbkToUtf8(word));
+  // 祭祀, 嫁娶 and 纳采 on two days each, the others on one, equals in pinyin
+  // order; 馀事勿取 is no activity.
+  EXPECT_EQ(words, (std::vector<std::string>{"祭祀", "嫁娶", "纳采", "入宅", "移徙"}));
+}
+
+TEST_F(AlmanacTest, FoundDaysCarryTheirLunarDateOfficerAndSpirit) {
+  const std::vector<AlmanacMatch> days =
+      FindAlmanacDays(Gbk("纳采"), {2010, 3, 1}, {2010, 3, 31}, *query_);
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(GbkToUtf8(days[1].lunarDate), "农历二月初五");
+  EXPECT_EQ(GbkToUtf8(days[1].officer), "满日");
+  EXPECT_EQ(GbkToUtf8(days[1].spirit), "司命黄道吉日");
+  EXPECT_EQ(GbkToUtf8(days[0].lunarDate), "建日");  // an overview of one word only
+  EXPECT_EQ(days[0].officer, "");
 }
 
 TEST_F(AlmanacTest, FindListsDaysWhoseYiHoldsTheActivityAndJiDoesNot) {
@@ -110,8 +144,12 @@ TEST_F(AlmanacTest, CommandLine) {
   EXPECT_EQ(out.str(),
             "2010-03-07  开日 黄道\n" + testing::TestDataFile("divination/almanac-2010-03-07.txt"));
   out.str("");
-  EXPECT_EQ(cli::RunCli({"almanac", "1890-01-01"}, out, err), 0);
+  EXPECT_EQ(cli::RunCli({"almanac", "2010-03-15"}, out, err), 0);
   EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(cli::RunCli({"almanac", "1890-01-01"}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "本黄历收录2010-03-07至2010-03-20的日子，请在此范围内选择!\n");
+  err.str("");
   EXPECT_EQ(cli::RunCli({"almanac", "2009-02-29"}, out, err), 1);
   EXPECT_EQ(err.str(), "请选择有效的日期!\n");
   out.str("");

@@ -79,16 +79,24 @@ TEST(InfoPages, OmenPagesKeepTheirLines) {
   EXPECT_EQ(OmenNoteLines().size(), 4u);
 }
 
-TEST(InfoPages, ChartEntriesStandUnderTheirMonths) {
+// Each entry stands in the middle of its month heading: one column in from the
+// start of "1月" .. "9月" (three columns) and of "10月" .. "12月" (four).
+TEST(InfoPages, ChartEntriesStandUnderTheMiddleOfTheirMonths) {
   const std::vector<std::string> lines = BirthChartLines();
   ASSERT_EQ(lines.size(), 29u);
   const std::string& header = lines[0];
-  const std::string month = Gbk("月");
+  std::vector<size_t> middles;
+  for (size_t at = header.find(' ');
+       (at = header.find_first_not_of(' ', at)) != std::string::npos;) {
+    const size_t end = std::min(header.find(' ', at), header.size());
+    EXPECT_EQ(header.substr(end - 2, 2), Gbk("月"));
+    middles.push_back(at + 1);
+    at = end;
+  }
+  ASSERT_EQ(middles.size(), 12u);
   for (size_t row = 1; row < lines.size(); ++row) {
-    size_t at = header.find(month, 4);
-    for (int m = 0; m < 12; ++m, at = header.find(month, at + 2)) {
-      ASSERT_NE(at, std::string::npos);
-      const std::string entry = lines[row].substr(at, 2);
+    for (size_t m = 0; m < middles.size(); ++m) {
+      const std::string entry = lines[row].substr(middles[m], 2);
       EXPECT_TRUE(entry == Gbk("男") || entry == Gbk("女")) << row << " " << m;
     }
   }

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +131,27 @@ class DateWinTest : public QObject {
     window_->UpDown2->setValue(2);
     QCOMPARE(window_->Label1->text(), QStringLiteral("2024"));
     QCOMPARE(window_->Shape2->pos(), HighlightFor(29));
+  }
+
+  // Every month number fits its label in its own font, and the label ends
+  // before the "月" beside it.
+  void everyMonthNumberFitsItsLabel() {
+    Open(SolarDate{2023, 1, 15});
+    QLabel* monthText = nullptr;
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->text() == QStringLiteral("月")) monthText = label;
+    }
+    QVERIFY(monthText != nullptr);
+    for (int month = 1; month <= 12; ++month) {
+      window_->UpDown2->setValue(month);
+      const QLabel* label = window_->Label17;
+      QCOMPARE(label->text(), QString::number(month));
+      const QFontMetrics metrics(label->font());
+      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
+      QVERIFY(label->geometry().right() < monthText->geometry().left());
+      QVERIFY(label->x() >= 0);
+    }
   }
 
   void clickingADaySelectsItWithoutRefilling() {

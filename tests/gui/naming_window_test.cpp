@@ -1,10 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +81,14 @@ class NamingWindowTest : public QObject {
     QStringList good = window_->GoodName->toPlainText().split(QChar(u'\n'), Qt::SkipEmptyParts);
     for (const QString& name : good)
       QVERIFY2(name.contains(QStringLiteral("分)")), qPrintable(name));
+    // The listing is read from its top, and the status bar says how it ended.
+    for (QPlainTextEdit* pane : {window_->MemoSuccess, window_->GoodName}) {
+      QCOMPARE(pane->verticalScrollBar()->value(), 0);
+      QCOMPARE(pane->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    }
+    QVERIFY(window_->MemoSuccess->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(window_->StatusRun->text(),
+             QStringLiteral("起名完成，共列出 %1 个名字").arg(ListedNames().size()));
   }
 
   void stopEndsTheRunAndKeepsTheNames() {
@@ -117,6 +127,8 @@ class NamingWindowTest : public QObject {
           static_cast<long long>(full.size()));
     QVERIFY(listed.size() < full.size());
     QCOMPARE(listed.size() % 9, 0);
+    QCOMPARE(window_->StatusRun->text(),
+             QStringLiteral("起名已停止，列出 %1 个名字").arg(listed.size()));
     QCOMPARE(listed, full.mid(0, listed.size()));
     const QStringList rows = window_->MemoSuccess->toPlainText().split(QChar(u'\n'));
     for (int i = 0; i + 1 < rows.size(); ++i) QCOMPARE(rows[i].count(QStringLiteral("分)")), 6);

@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -11,20 +14,26 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 
 #include "TestConfig.h"
 #include "app/ZorvanMain.h"
 #include "calendar/Clock.h"
 #include "data/ReferenceStore.h"
+#include "gui/open_windows.h"
 #include "windows/AlmanacWindow.h"
 #include "windows/BirthChartWindow.h"
+#include "windows/DayFinderWindow.h"
+#include "windows/DreamWindow.h"
+#include "windows/Fonts.h"
 #include "windows/InfoMessage.h"
 #include "windows/NicknameWindow.h"
 #include "windows/NumberWindow.h"
 #include "windows/OmenWindow.h"
 
 using namespace zorvan;
+using zorvan::testing::OpenWindows;
 
 class ToolWindowsTest : public QObject {
   Q_OBJECT
@@ -51,29 +60,19 @@ class ToolWindowsTest : public QObject {
   }
 
   // Triggers a command that opens a modal window and returns the class and
-  // caption of the window that came up; the window is closed again.
-  QString ModalOpenedBy(QAction* action) {
+  // caption of the window that came up; `inspect` sees it before it is closed again.
+  QString ModalOpenedBy(QAction* action, std::function<void(QWidget*)> inspect = {}) {
     QString opened;
-    QTimer::singleShot(0, this, [&opened] {
+    QTimer::singleShot(0, this, [&opened, &inspect] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) return;
       opened = QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral("|") +
                modal->windowTitle();
+      if (inspect) inspect(modal);
       modal->close();
     });
     action->trigger();
     return opened;
-  }
-
-  template <class Window>
-  QList<Window*> OpenWindows() {
-    QList<Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
-        windows << window;
-      }
-    }
-    return windows;
   }
 
  private Q_SLOTS:
@@ -134,6 +133,97 @@ class ToolWindowsTest : public QObject {
   void chartButtonOpensTheChart() {
     QCOMPARE(ModalOpenedBy(ToolButton(QStringLiteral("生男生女"))),
              QStringLiteral("zorvan::TFrm_NanNv|生男生女表  (只作参考...)"));
+  }
+
+  // "解梦全书" and the toolbar's "周公解梦" open the dream window on browsing:
+  // the first category chosen, its entries listed and the first one read.
+  void dreamBookOpensTheDreamWindowOnBrowsing() {
+    for (QAction* action : {MenuEntry(QStringLiteral("解梦(&J)"), QStringLiteral("解梦全书")),
+                            ToolButton(QStringLiteral("周公解梦"))}) {
+      QVERIFY(action != nullptr);
+      QString category, entry, reading;
+      QCOMPARE(ModalOpenedBy(action,
+                             [&](QWidget* modal) {
+                               auto* dream = qobject_cast<TFrmheartJx*>(modal);
+                               category = dream->CBClass->currentText();
+                               entry = dream->CBItem->currentText();
+                               reading = dream->MemoResult->toPlainText();
+                             }),
+               QStringLiteral("zorvan::TFrmheartJx|周公解析"));
+      QVERIFY(!category.isEmpty());
+      QVERIFY(!entry.isEmpty());
+      QVERIFY(!reading.isEmpty());
+    }
+  }
+
+  void dayFinderOpensNonModalOnEveryCall() {
+    QAction* action = MenuEntry(QStringLiteral("吉日(&H)"), QStringLiteral("吉日分类查询"));
+    QVERIFY(action != nullptr);
+    action->trigger();
+    action->trigger();
+    QApplication::processEvents();
+    const QList<TFormDayFinder*> windows = OpenWindows<TFormDayFinder>();
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows[0]->windowTitle(), QStringLiteral("吉日分类查询"));
+    QVERIFY(!windows[0]->isModal());
+  }
+
+  // "快速起名" starts a naming run as "马上起名" does.
+  void quickNamingStartsARun() {
+    main_->Xing->setText(QStringLiteral("王"));
+    main_->RefreshCombinations(QStringLiteral("王"));
+    ToolButton(QStringLiteral("快速起名"))->trigger();
+    main_->WaitForNaming();
+    QVERIFY(main_->MemoSuccess->toPlainText().startsWith(QStringLiteral("王")));
+  }
+
+  // "新建起名" asks before a listing is given up, then puts every field back to
+  // its default, the introduction in the main pane and nothing in 高分名字.
+  void newNamingStartsOverAfterAsking() {
+    const QString intro = TFrmQiming::IntroductionLines().join(QChar(u'\n'));
+    QStringList asked;
+    bool answer = false;
+    SetQuestionHandler([&](const QString& text) {
+      asked << text;
+      return answer;
+    });
+    QAction* action = MenuEntry(QStringLiteral("系统(&F)"), QStringLiteral("新建起名"));
+    QVERIFY(action != nullptr);
+    action->trigger();  // nothing listed yet: nothing to ask
+    QVERIFY(asked.isEmpty());
+
+    main_->Xing->setText(QStringLiteral("王"));
+    main_->RefreshCombinations(QStringLiteral("王"));
+    main_->CBsex->setCurrentIndex(1);
+    main_->SYear->setEditText(QStringLiteral("1988"));
+    main_->CBjin->setChecked(true);
+    main_->Sorcss->setText(QStringLiteral("90"));
+    main_->CBXingshi->setCurrentIndex(1);
+    main_->CBzhishukongz->setEnabled(false);
+    main_->StartNaming();
+    main_->WaitForNaming();
+    const QString listing = main_->MemoSuccess->toPlainText();
+    action->trigger();  // the user keeps the listing
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(main_->MemoSuccess->toPlainText(), listing);
+    QCOMPARE(main_->Xing->text(), QStringLiteral("王"));
+
+    answer = true;
+    action->trigger();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(main_->MemoSuccess->toPlainText(), intro);
+    QVERIFY(main_->GoodName->toPlainText().isEmpty());
+    QCOMPARE(main_->Xing->text(), QString());
+    QCOMPARE(main_->CBsex->currentIndex(), 0);
+    QCOMPARE(main_->SYear->currentText(), QStringLiteral("2010"));
+    QVERIFY(!main_->CBjin->isChecked());
+    QCOMPARE(main_->Sorcss->text(), QStringLiteral("95"));
+    QVERIFY(main_->CBInitFee->isChecked());
+    QCOMPARE(main_->CBXingshi->currentIndex(), 0);
+    QVERIFY(main_->CBzhishukongz->isEnabled());
+    QCOMPARE(main_->CBCode->count(), 1);
+    QCOMPARE(main_->CBCode->currentText(), QStringLiteral("电脑全自动"));
+    SetQuestionHandler(nullptr);
   }
 
   void almanacOpensNonModalOnEveryCall() {
@@ -241,6 +331,55 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(lines.size(), 29);
     QVERIFY(lines[0].startsWith(QStringLiteral("年龄   1月")));
     QVERIFY(window.Label1->text().startsWith(QStringLiteral("说明：此表年龄为母亲虚岁年龄")));
+  }
+
+  // At the default size all thirteen columns are in view, and by the pane's
+  // font metrics every entry stands under the middle of its month heading
+  // (within a quarter of a character: "1月" is three half-width cells).
+  void chartColumnsFitAndLineUp() {
+    TFrm_NanNv window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(HasHalfWidthCells(window.RichEdit1->font()));
+    const QFontMetricsF metrics(window.RichEdit1->font());
+    const QStringList lines = window.RichEdit1->toPlainText().split(QChar(u'\n'));
+    qreal widest = 0;
+    for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+    QVERIFY2(widest <= window.RichEdit1->viewport()->width() -
+                           2 * window.RichEdit1->document()->documentMargin(),
+             qPrintable(QString::number(widest)));
+    QCOMPARE(window.RichEdit1->horizontalScrollBar()->maximum(), 0);
+
+    const QString& header = lines[0];
+    QList<qreal> middles;  // the middle of each month heading, in pixels
+    for (qsizetype at = header.indexOf(QChar(u' ')); at < header.size();) {
+      while (at < header.size() && header[at] == QChar(u' ')) ++at;
+      if (at >= header.size()) break;
+      qsizetype end = header.indexOf(QChar(u' '), at);
+      if (end < 0) end = header.size();
+      middles << metrics.horizontalAdvance(header.left(at)) +
+                     metrics.horizontalAdvance(header.mid(at, end - at)) / 2;
+      at = end;
+    }
+    QCOMPARE(middles.size(), 12);
+    const qreal quarter = metrics.horizontalAdvance(QStringLiteral("男")) / 4 + 0.5;
+    for (int row = 1; row < lines.size(); ++row) {
+      int month = 0;
+      for (qsizetype i = 0; i < lines[row].size(); ++i) {
+        const QChar c = lines[row][i];
+        if (c != QChar(u'男') && c != QChar(u'女')) continue;
+        const qreal middle = metrics.horizontalAdvance(lines[row].left(i)) +
+                             metrics.horizontalAdvance(QString(c)) / 2;
+        QVERIFY2(qAbs(middle - middles[month]) <= quarter,
+                 qPrintable(QStringLiteral("row %1 month %2: %3 vs %4")
+                                .arg(row)
+                                .arg(month + 1)
+                                .arg(middle)
+                                .arg(middles[month])));
+        ++month;
+      }
+      QCOMPARE(month, 12);
+    }
   }
 };
 
