@@ -24,7 +24,10 @@ bool IsOption(const ArgumentInfo& argument) { return argument.name.starts_with("
 // An argument as the help writes it: "--sex 男|女", "YYYY-MM-DD".
 std::string ArgumentLabel(const ArgumentInfo& argument) {
   std::string label(argument.name);
-  if (!argument.value.empty()) label += " " + std::string(argument.value);
+  if (!argument.value.empty()) {
+    label += ' ';
+    label += argument.value;
+  }
   return label;
 }
 
@@ -106,15 +109,16 @@ void WriteManCommand(const CommandInfo& command, std::ostream& out) {
   }
 }
 
-// Words for bash, each in single quotes.
+// Words for bash as one single-quoted text, separated by blanks.
 std::string ShellWords(const std::vector<std::string_view>& words) {
-  std::string out;
+  std::string out = "'";
   for (std::string_view word : words) {
     if (word.empty()) continue;
-    if (!out.empty()) out += ' ';
+    if (out.size() > 1) out += ' ';
     out += word;
   }
-  return "'" + out + "'";
+  out += '\'';
+  return out;
 }
 
 void WriteCompletionCase(const CommandInfo& command, std::ostream& out) {
