@@ -18,9 +18,9 @@ if(ZORVAN_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
-# The synopsis, then the long description: English, then Chinese.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Chinese given-name chooser and name numerology
-Zorvan helps parents choose a Chinese given name for their child. From the
+# The long description under the synopsis (the project's DESCRIPTION): English,
+# then Chinese.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Zorvan helps parents choose a Chinese given name for their child. From the
 surname, the child's sex and the wishes of the family it lists every fitting
 name with its score and sets the best apart. It also judges an existing name
 by the five grids and the three talents, reads the eight characters of a birth
