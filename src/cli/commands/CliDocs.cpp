@@ -125,20 +125,22 @@ void WriteCompletionCase(const CommandInfo& command, std::ostream& out) {
   std::vector<std::string_view> options;
   std::vector<std::string_view> valued;
   std::vector<std::string_view> positional;
-  out << "    " << command.name << ")\n      case $prev in\n";
+  std::ostringstream choices;  // the options with fixed values
   for (const ArgumentInfo& argument : command.arguments) {
     if (!IsOption(argument)) {
       positional.push_back(argument.choices);
       continue;
     }
     options.push_back(argument.name);
-    if (argument.value.empty()) continue;
-    valued.push_back(argument.name);
-    // An option's value: its fixed choices, else nothing to offer.
-    out << "        " << argument.name << ") choices=" << ShellWords({argument.choices}) << " ;;\n";
+    if (!argument.value.empty()) valued.push_back(argument.name);
+    if (!argument.choices.empty()) {
+      choices << "        " << argument.name << ") choices=" << ShellWords({argument.choices})
+              << " ;;\n";
+    }
   }
-  out << "      esac\n"
-      << "      options=" << ShellWords(options) << "\n"
+  out << "    " << command.name << ")\n";
+  if (!choices.str().empty()) out << "      case $prev in\n" << choices.str() << "      esac\n";
+  out << "      options=" << ShellWords(options) << "\n"
       << "      valued=" << ShellWords(valued) << "\n"
       << "      positional=(";
   for (size_t i = 0; i < positional.size(); ++i) {
