@@ -58,12 +58,13 @@ std::vector<Character> Characters(std::string_view text) {
 
 bool IsChinese(char32_t code) { return code >= 0x3000 && code < 0xFFF0; }
 
-// Chinese text may wrap between any two characters, but not before closing
-// punctuation nor after opening punctuation.
+// Chinese text may wrap before and after any Chinese character, but not
+// before closing punctuation nor after opening punctuation.
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kOpening = U"（「『“《〈【";
-  constexpr std::u32string_view kClosing = U"，。、；：）」』”》〉】！？";
-  return IsChinese(before) && IsChinese(after) &&
+  constexpr std::u32string_view kOpening = U"（「『“《〈【(\"";
+  constexpr std::u32string_view kClosing = U"，。、；：）」』”》〉】！？,.;:)!?";
+  const auto blank = [](char32_t c) { return c == ' ' || c == '\n'; };
+  return (IsChinese(before) || IsChinese(after)) && !blank(before) && !blank(after) &&
          kOpening.find(before) == std::u32string_view::npos &&
          kClosing.find(after) == std::u32string_view::npos;
 }
@@ -200,7 +201,7 @@ void WriteManPage(std::ostream& page) {
   out << ".\\\" The manual page of zorvan-cli, generated from its table of commands.\n"
       << ".TH ZORVAN\\-CLI 1 \"" << kReleaseDate << "\" \"Zorvan " << kVersion
       << "\" \"Zorvan 用户手册\"\n"
-      << ".ad l\n"
+      << ".ad l\n.nh\n"
       << ".SH NAME\nzorvan\\-cli \\- " << kSummary << "\n"
       << ".SH SYNOPSIS\n"
       << "\\fBzorvan\\-cli\\fR [\\fB\\-\\-gbk\\fR] \\fI命令\\fR [\\fI参数\\fR ...]\n.br\n"
