@@ -22,9 +22,11 @@ mmdebstrap --variant=apt bookworm "$root" "deb $mirror bookworm main" \
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 cp "$deb" "$root/tmp/"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 in_root() { chroot "$root" env LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash -c "$1"; }
 set -x
+in_root 'apt-get update -q >/dev/null'
 in_root "apt-get install -y -q /tmp/$(basename "$deb") man-db xvfb xauth >/dev/null"
 in_root 'command -v zorvan zorvan-cli && zorvan --version && zorvan-cli --version'
 in_root 'zorvan-cli lunar 2023-03-22'
