@@ -9,6 +9,7 @@ packages=(
   unicode-data opencc fonts-noto-cjk adwaita-icon-theme
   xvfb xauth xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev
+  dpkg-dev lintian man-db desktop-file-utils appstream
 )
 
 missing=()

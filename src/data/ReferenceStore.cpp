@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ZorvanVersion.h"
 #include "data/JetSql.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -23,13 +24,21 @@ std::string ExecutableDirectory() {
 }
 
 std::string& ProgramDirectoryStorage() {
-  static std::string directory = ExecutableDirectory();
+  static std::string directory = DataDirectoryFor(ExecutableDirectory());
   return directory;
 }
 
 constexpr std::string_view kSourceKey = "Data Source=";
 
 }  // namespace
+
+std::string DataDirectoryFor(const std::string& programDirectory) {
+  const std::string installed = programDirectory + kInstalledDataFromPrograms + "/";
+  for (const std::string& directory : {programDirectory, installed}) {
+    if (access((directory + std::string(kNamingDb)).c_str(), F_OK) == 0) return directory;
+  }
+  return programDirectory;
+}
 
 const std::string& ProgramDirectory() { return ProgramDirectoryStorage(); }
 

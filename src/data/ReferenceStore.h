@@ -27,10 +27,18 @@ inline constexpr std::string_view kBirthDb = "VelBirth.dll";
 inline constexpr std::string_view kDreamDb = "dream.dll";
 inline constexpr std::string_view kPillarDb = "Tgcode.dll";
 
-// The directory of the running executable, with its trailing separator. Tests
-// may point it elsewhere (a fixture directory).
+// The directory the reference databases are read from, with its trailing
+// separator: DataDirectoryFor the running executable's directory. Tests may
+// point it elsewhere (a fixture directory).
 const std::string& ProgramDirectory();
 void SetProgramDirectory(std::string directory);
+
+// Where the programs in `programDirectory` (with its trailing separator) find
+// the databases: beside themselves when Zorvan.dll is there (the build tree),
+// else in the installed data folder relative to them (../share/zorvan/ for
+// /usr/bin) when Zorvan.dll is there, else beside themselves, where a missing
+// file is then reported by name.
+std::string DataDirectoryFor(const std::string& programDirectory);
 
 // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<dir><file>;Persist Security Info=..."
 // (False for Zorvan.dll, True for the others).

@@ -6,36 +6,28 @@
 
 #include "TestConfig.h"
 #include "commands/Command.h"
+#include "core/cli_run.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 
 namespace zorvan::cli {
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Result RunCommand(std::vector<std::string> args) {
+testing::CliRun RunCommand(const std::vector<std::string>& args) {
   SetProgramDirectory(ZORVAN_BIN_DIR);
-  std::ostringstream out;
-  std::ostringstream err;
-  int code = RunCli(args, out, err);
-  return {code, out.str(), err.str()};
+  return testing::RunCliLine(args);
 }
 
 TEST(CliSql, PrintsRowsTabSeparated) {
-  Result r = RunCommand({"sql", "VelFile.dll", "select 1 + 1, '甲' + '乙', null"});
+  testing::CliRun r = RunCommand({"sql", "VelFile.dll", "select 1 + 1, '甲' + '乙', null"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "2\t甲乙\t\n");
-  Result gbk = RunCommand({"--gbk", "sql", "VelFile.dll", "select '王'"});
+  testing::CliRun gbk = RunCommand({"--gbk", "sql", "VelFile.dll", "select '王'"});
   EXPECT_EQ(gbk.out, "\xCD\xF5\n");
 }
 
 TEST(CliSql, ErrorsGoToStderrWithNonZeroExit) {
-  Result bad = RunCommand({"sql", "VelFile.dll", "select * from nowhere"});
+  testing::CliRun bad = RunCommand({"sql", "VelFile.dll", "select * from nowhere"});
   EXPECT_NE(bad.code, 0);
   EXPECT_TRUE(bad.out.empty());
   EXPECT_NE(bad.err.find("nowhere"), std::string::npos);
@@ -63,7 +55,7 @@ TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
       {"not a reference database", {"sql", "zorvan-cli", "select 1"}},
   };
   for (const Case& c : cases) {
-    Result r = RunCommand(c.args);
+    testing::CliRun r = RunCommand(c.args);
     EXPECT_NE(r.code, 0) << c.name;
     EXPECT_TRUE(r.out.empty()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(written)) << c.name;
@@ -73,20 +65,20 @@ TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
 
 // Error messages quote what was typed in the terminal's encoding.
 TEST(CliSql, ErrorsQuoteChineseInputReadably) {
-  Result lunar = RunCommand({"lunar", "王"});
+  testing::CliRun lunar = RunCommand({"lunar", "王"});
   EXPECT_EQ(lunar.code, 1);
   EXPECT_EQ(lunar.err, "zorvan-cli lunar: 日期 王 不是有效的日期，请重新选择。\n");
-  Result raw = RunCommand({"--gbk", "lunar", "王"});
+  testing::CliRun raw = RunCommand({"--gbk", "lunar", "王"});
   EXPECT_EQ(raw.err, "zorvan-cli lunar: " + Gbk("日期 王 不是有效的日期，请重新选择。") + "\n");
-  Result month = RunCommand({"calendar", "2023", "二月"});
+  testing::CliRun month = RunCommand({"calendar", "2023", "二月"});
   EXPECT_EQ(month.err, "zorvan-cli calendar: 月份 二月 不是有效的数字，请重新输入。\n");
-  Result usage = RunCommand({"name", "--surname", "王", "--sex", "男孩"});
+  testing::CliRun usage = RunCommand({"name", "--surname", "王", "--sex", "男孩"});
   EXPECT_EQ(usage.code, 2);
   EXPECT_NE(usage.err.find("--sex is 男 or 女"), std::string::npos) << usage.err;
 }
 
 TEST(CliSql, HelpListsTheCommands) {
-  Result help = RunCommand({"--help"});
+  testing::CliRun help = RunCommand({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("sql FILE"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ZorvanVersion.h"
 #include "data/JetSql.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -111,6 +112,38 @@ TEST(ConnectionText, NamesTheFileInTheProgramDirectory) {
             "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/opt/zorvan/VelFile.dll;Persist Security "
             "Info=True");
   EXPECT_EQ(DataSourceOf(ConnectionStringFor("dream.dll")), "/opt/zorvan/dream.dll");
+}
+
+// The programs read the databases beside themselves in the build tree and from
+// the data folder of an installation; where neither holds them, a lookup
+// names the missing file beside the program.
+TEST(DataDirectory, BesideTheProgramFirstThenTheInstalledFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("zorvan-datadir-" + std::to_string(getpid()));
+  struct Case {
+    const char* name;
+    bool beside;
+    bool installed;
+    bool expectInstalled;
+  } cases[] = {
+      {"build tree", true, false, false},
+      {"installed", false, true, true},
+      {"both: the copy beside wins", true, true, false},
+      {"neither: beside, to name the missing file", false, false, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root);
+    const fs::path bin = root / "usr" / "bin";
+    const fs::path data = bin / kInstalledDataFromPrograms;
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    if (c.beside) std::ofstream(bin / "Zorvan.dll") << "x";
+    if (c.installed) std::ofstream(data / "Zorvan.dll") << "x";
+    const std::string programs = bin.string() + "/";
+    const std::string expected = c.expectInstalled ? (data.string() + "/") : programs;
+    EXPECT_EQ(DataDirectoryFor(programs), expected) << c.name;
+  }
+  fs::remove_all(root);
 }
 
 TEST(JetSql, TranslatesTheDialect) {

@@ -54,8 +54,26 @@ int RunAlmanac(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("almanac",
-                   "almanac YYYY-MM-DD | --find ACTIVITY --from YYYY-MM-DD --to YYYY-MM-DD",
-                   RunAlmanac);
+constexpr ArgumentInfo kAlmanacArguments[] = {
+    {"YYYY-MM-DD", "", "要看黄历的公历日子", ""},
+    {"--find", "ACTIVITY",
+     "择日：要办的事，如 嫁娶、出行、开市，列出从 --from 到 --to 宜办此事的日子", ""},
+    {"--from", "YYYY-MM-DD", "择日范围的第一天（含这一天）", ""},
+    {"--to", "YYYY-MM-DD", "择日范围的最后一天（含这一天）", ""},
+};
+constexpr ExampleInfo kAlmanacExamples[] = {
+    {"almanac 2027-05-07",
+     "2027 年 5 月 7 日的黄历：干支、胎神占方、五行、冲煞、彭祖百忌、吉神凶煞、宜与忌"},
+    {"almanac --find 嫁娶 --from 2027-05-01 --to 2027-06-30",
+     "五、六两月里宜嫁娶的日子，每行一日：日期、日柱与当日概要"},
+};
+
+ZORVAN_CLI_COMMAND(
+    {.name = "almanac",
+     .usage = "almanac YYYY-MM-DD | --find ACTIVITY --from YYYY-MM-DD --to YYYY-MM-DD",
+     .summary = "黄道吉日：一日的黄历，或一段日子里宜办某事的日子",
+     .arguments = kAlmanacArguments,
+     .examples = kAlmanacExamples,
+     .run = RunAlmanac});
 
 }  // namespace zorvan::cli

@@ -104,13 +104,81 @@ int RunWuxing(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("pillars", "pillars YYYY-MM-DD HOUR [--sex 男|女]", RunPillars);
-ZORVAN_CLI_COMMAND("bazi",
-                   "bazi --surname S --date YYYY-MM-DD --hour \"午 12\" [--minute M] [--sex 男|女] "
-                   "[--lunar] [--today YYYY-MM-DD]",
-                   RunBazi);
-ZORVAN_CLI_COMMAND("personality", "personality MONTH DAY", RunPersonality);
-ZORVAN_CLI_COMMAND("article", "article CODE", RunArticle);
-ZORVAN_CLI_COMMAND("wuxing", "wuxing TEXT   the elements of up to five characters", RunWuxing);
+constexpr ArgumentInfo kPillarsArguments[] = {
+    {"YYYY-MM-DD", "", "公历出生日期", ""},
+    {"HOUR", "", "出生的钟点，0 到 23", ""},
+    {"--sex", "男|女", "性别：男 或 女（默认 男），决定大运顺排还是逆排", "男 女"},
+};
+constexpr ExampleInfo kPillarsExamples[] = {
+    {"pillars 1984-02-04 12 --sex 女",
+     "1984 年 2 月 4 日正午出生的女孩的年、月、日、时柱，胎元，大运与藏干"},
+};
+
+constexpr ArgumentInfo kSurnameArguments[] = {
+    {"--surname", "S", "姓氏，一到两个字", ""},
+};
+constexpr auto kBaziArguments = JoinedArguments(kSurnameArguments, kBirthArguments, kSexArguments);
+constexpr ExampleInfo kBaziExamples[] = {
+    {"bazi --surname 李 --date 1984-02-04 --hour \"午 12\" --sex 女",
+     "八字奥秘：四柱、胎元、大运与小运、藏干、十神、纳音、五行旺衰、称骨与生日性格"},
+    {"bazi --surname 李 --date 1984-01-03 --lunar --hour \"子 0\"",
+     "生日为农历甲子年正月初三子时的男孩的同一份报告"},
+};
+
+constexpr ArgumentInfo kPersonalityArguments[] = {
+    {"MONTH", "", "生日的月份，1 到 12", ""},
+    {"DAY", "", "生日的日子，1 到 31", ""},
+};
+constexpr ExampleInfo kPersonalityExamples[] = {
+    {"personality 3 22", "3 月 22 日生人的性格简评"},
+};
+
+constexpr ArgumentInfo kArticleArguments[] = {
+    {"CODE", "", "文章代码：a1，或 XM001 到 XM017",
+     "a1 XM001 XM002 XM003 XM004 XM005 XM006 XM007 XM008 XM009 XM010 XM011 XM012 XM013 XM014 "
+     "XM015 XM016 XM017"},
+};
+constexpr ExampleInfo kArticleExamples[] = {
+    {"article XM009", "起名知识《天人地格三才配置》：第一行为标题，其后为正文"},
+};
+
+constexpr ArgumentInfo kWuxingArguments[] = {
+    {"TEXT", "", "要查五行的汉字，最多五个", ""},
+};
+constexpr ExampleInfo kWuxingExamples[] = {
+    {"wuxing 金木水", "这三个字在字库里所属的五行"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "pillars",
+                    .usage = "pillars YYYY-MM-DD HOUR [--sex 男|女]",
+                    .summary = "出生时刻的四柱、胎元、大运与藏干，每行一项，名称与值以制表符分隔",
+                    .arguments = kPillarsArguments,
+                    .examples = kPillarsExamples,
+                    .run = RunPillars});
+ZORVAN_CLI_COMMAND({.name = "bazi",
+                    .usage = "bazi --surname S --date YYYY-MM-DD --hour \"午 12\" [--minute M] "
+                             "[--sex 男|女] [--lunar] [--today YYYY-MM-DD]",
+                    .summary = "八字奥秘：按出生时刻排出八字，并写出整份解读",
+                    .arguments = kBaziArguments,
+                    .examples = kBaziExamples,
+                    .run = RunBazi});
+ZORVAN_CLI_COMMAND({.name = "personality",
+                    .usage = "personality MONTH DAY",
+                    .summary = "生日性格：某月某日生人的性格简评",
+                    .arguments = kPersonalityArguments,
+                    .examples = kPersonalityExamples,
+                    .run = RunPersonality});
+ZORVAN_CLI_COMMAND({.name = "article",
+                    .usage = "article CODE",
+                    .summary = "起名知识：一篇文章，先标题后正文",
+                    .arguments = kArticleArguments,
+                    .examples = kArticleExamples,
+                    .run = RunArticle});
+ZORVAN_CLI_COMMAND({.name = "wuxing",
+                    .usage = "wuxing TEXT",
+                    .summary = "五行查询：最多五个汉字各自所属的五行",
+                    .arguments = kWuxingArguments,
+                    .examples = kWuxingExamples,
+                    .run = RunWuxing});
 
 }  // namespace zorvan::cli

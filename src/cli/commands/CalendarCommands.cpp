@@ -75,8 +75,54 @@ int RunCalendar(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("lunar", "lunar YYYY-MM-DD | lunar --range FROM TO", RunLunar);
-ZORVAN_CLI_COMMAND("solar", "solar YEAR MONTH DAY [--leap]", RunSolar);
-ZORVAN_CLI_COMMAND("calendar", "calendar YYYY MM", RunCalendar);
+constexpr ArgumentInfo kLunarArguments[] = {
+    {"YYYY-MM-DD", "", "要换算的公历日子", ""},
+    {"--range", "FROM TO", "换算从 FROM 到 TO（均为 YYYY-MM-DD，含首尾）的每一天，每天一行", ""},
+};
+constexpr ExampleInfo kLunarExamples[] = {
+    {"lunar 2023-03-22",
+     "一行，以制表符分隔：公历日期、农历年、月、日、是否闰月（1 为闰月）、干支纪年与农历月日、"
+     "当日节气、月日代码"},
+    {"lunar --range 2023-01-20 2023-01-31", "这十二天的农历，每天一行，格式同上"},
+};
+
+constexpr ArgumentInfo kSolarArguments[] = {
+    {"YEAR", "", "农历年份", ""},
+    {"MONTH", "", "农历月份，1 到 12", ""},
+    {"DAY", "", "农历日子，1 到 30", ""},
+    {"--leap", "", "这个月是闰月（在同名月份之后）", ""},
+};
+constexpr ExampleInfo kSolarExamples[] = {
+    {"solar 2023 2 1 --leap", "农历 2023 年闰二月初一对应的公历日期"},
+};
+
+constexpr ArgumentInfo kCalendarArguments[] = {
+    {"YYYY", "", "公历年份，1901 到 2050", ""},
+    {"MM", "", "公历月份，1 到 12", ""},
+};
+constexpr ExampleInfo kCalendarExamples[] = {
+    {"calendar 2023 02",
+     "万年历 2023 年 2 月一页：首行为生肖年，其后每天一行（日期、格位、农历或节日、种类、颜色），"
+     "末行为星座"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "lunar",
+                    .usage = "lunar YYYY-MM-DD | lunar --range FROM TO",
+                    .summary = "公历换农历：农历日期、干支纪年与节气",
+                    .arguments = kLunarArguments,
+                    .examples = kLunarExamples,
+                    .run = RunLunar});
+ZORVAN_CLI_COMMAND({.name = "solar",
+                    .usage = "solar YEAR MONTH DAY [--leap]",
+                    .summary = "农历换公历：农历某日对应的公历日期",
+                    .arguments = kSolarArguments,
+                    .examples = kSolarExamples,
+                    .run = RunSolar});
+ZORVAN_CLI_COMMAND({.name = "calendar",
+                    .usage = "calendar YYYY MM",
+                    .summary = "万年历：一个月的月历，附农历、节气与节日",
+                    .arguments = kCalendarArguments,
+                    .examples = kCalendarExamples,
+                    .run = RunCalendar});
 
 }  // namespace zorvan::cli

@@ -4,7 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "ZorvanVersion.h"
 #include "calendar/Clock.h"
+#include "commands/CliDocs.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
 
@@ -29,13 +31,28 @@ std::vector<CommandInfo>& Registry() {
   return commands;
 }
 
-void PrintHelp(std::ostream& out) {
-  out << "zorvan-cli: the reports of Zorvan on the terminal (UTF-8; --gbk for raw GBK bytes)\n\n"
-      << "usage: zorvan-cli [--gbk] COMMAND [ARGS...]\n\ncommands:\n";
-  std::vector<CommandInfo> sorted = Registry();
-  std::sort(sorted.begin(), sorted.end(),
-            [](const CommandInfo& a, const CommandInfo& b) { return a.name < b.name; });
-  for (const CommandInfo& command : sorted) out << "  " << command.usage << '\n';
+const CommandInfo* FindCommand(std::string_view name) {
+  for (const CommandInfo& command : Registry()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+int UnknownCommand(std::string_view name, std::ostream& err) {
+  err << "zorvan-cli: unknown command " << name << " (see zorvan-cli --help)\n";
+  return 2;
+}
+
+// zorvan-cli help [COMMAND]
+int RunHelp(const std::vector<std::string>& argv, size_t at, std::ostream& out, std::ostream& err) {
+  if (at + 1 >= argv.size()) {
+    PrintOverview(out);
+    return 0;
+  }
+  const CommandInfo* command = FindCommand(argv[at + 1]);
+  if (command == nullptr) return UnknownCommand(argv[at + 1], err);
+  PrintCommandHelp(*command, out);
+  return 0;
 }
 }  // namespace
 
@@ -44,7 +61,12 @@ bool RegisterCommand(CommandInfo info) {
   return true;
 }
 
-const std::vector<CommandInfo>& Commands() { return Registry(); }
+std::vector<CommandInfo> Commands() {
+  std::vector<CommandInfo> sorted = Registry();
+  std::sort(sorted.begin(), sorted.end(),
+            [](const CommandInfo& a, const CommandInfo& b) { return a.name < b.name; });
+  return sorted;
+}
 
 int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
   bool rawGbk = false;
@@ -53,7 +75,10 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     if (argv[i] == "--gbk") {
       rawGbk = true;
     } else if (argv[i] == "--help") {
-      PrintHelp(out);
+      PrintOverview(out);
+      return 0;
+    } else if (argv[i] == "--version") {
+      out << "zorvan-cli " << kVersion << '\n';
       return 0;
     } else {
       err << "zorvan-cli: unknown option " << argv[i] << '\n';
@@ -61,34 +86,33 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     }
   }
   if (i == argv.size()) {
-    PrintHelp(err);
+    PrintOverview(err);
     return 2;
   }
   const std::string& name = argv[i];
-  if (name == "help") {
-    PrintHelp(out);
+  if (name == "help") return RunHelp(argv, i, out, err);
+  const CommandInfo* command = FindCommand(name);
+  if (command == nullptr) return UnknownCommand(name, err);
+  // "COMMAND --help" alone asks for the command's help.
+  if (i + 2 == argv.size() && argv[i + 1] == "--help") {
+    PrintCommandHelp(*command, out);
     return 0;
   }
-  for (const CommandInfo& command : Registry()) {
-    if (command.name != name) continue;
-    Args args;
-    for (size_t k = i + 1; k < argv.size(); ++k) args.push_back(Utf8ToGbk(argv[k]));
-    CliIo io(out, err, rawGbk);
-    // Error texts are GBK like everything else (they may quote what was typed).
-    const std::string prefix = "zorvan-cli " + name + ": ";
-    try {
-      return command.run(args, io);
-    } catch (const std::invalid_argument& e) {
-      io.Error(prefix + e.what());
-      io.Error(Utf8ToGbk("usage: zorvan-cli " + std::string(command.usage)));
-      return 2;
-    } catch (const std::exception& e) {
-      io.Error(prefix + e.what());
-      return 1;
-    }
+  Args args;
+  for (size_t k = i + 1; k < argv.size(); ++k) args.push_back(Utf8ToGbk(argv[k]));
+  CliIo io(out, err, rawGbk);
+  // Error texts are GBK like everything else (they may quote what was typed).
+  const std::string prefix = "zorvan-cli " + name + ": ";
+  try {
+    return command->run(args, io);
+  } catch (const std::invalid_argument& e) {
+    io.Error(prefix + e.what());
+    io.Error(Utf8ToGbk("用法：zorvan-cli " + std::string(command->usage)));
+    return 2;
+  } catch (const std::exception& e) {
+    io.Error(prefix + e.what());
+    return 1;
   }
-  err << "zorvan-cli: unknown command " << name << " (see zorvan-cli --help)\n";
-  return 2;
 }
 
 std::string OptionReader::Value(std::string_view name, std::string_view fallback) const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +36,39 @@ class CliIo {
 using Args = std::vector<std::string>;
 using CommandFunction = int (*)(const Args& args, CliIo& io);
 
+// One argument of a command, as --help, the manual page and the shell
+// completion describe it: an option by its name ("--sex") with the placeholder
+// of its value ("男|女"; empty for a flag), or a positional argument by its
+// placeholder ("YYYY-MM-DD") with no value. `choices` lists the fixed values
+// the argument takes, separated by blanks, for the completion.
+struct ArgumentInfo {
+  std::string_view name;
+  std::string_view value;
+  std::string_view text;
+  std::string_view choices;
+};
+
+// A command line after "zorvan-cli " that shows a command at work, and what it
+// prints.
+struct ExampleInfo {
+  std::string_view line;
+  std::string_view text;
+};
+
+// A command with its description. The texts are UTF-8.
 struct CommandInfo {
   std::string_view name;
-  std::string_view usage;  // one line for --help
+  std::string_view usage;    // the synopsis, starting with the name
+  std::string_view summary;  // one line: what the command prints
+  std::span<const ArgumentInfo> arguments;
+  std::span<const ExampleInfo> examples;
   CommandFunction run;
 };
 
 // Adds a command at start-up; see ZORVAN_CLI_COMMAND.
 bool RegisterCommand(CommandInfo info);
-const std::vector<CommandInfo>& Commands();
+// Every command, sorted by name.
+std::vector<CommandInfo> Commands();
 
 // Runs a whole command line (without the program name): global options, the
 // command and its arguments. Returns the process exit code.
@@ -89,6 +117,30 @@ struct DateFields {
 };
 DateFields SplitDateFields(const std::string& date, std::string_view option);
 
+// The arguments of several commands joined into one table, in order.
+template <size_t... N>
+constexpr std::array<ArgumentInfo, (N + ...)> JoinedArguments(const ArgumentInfo (&... parts)[N]) {
+  std::array<ArgumentInfo, (N + ...)> all{};
+  size_t at = 0;
+  ((std::copy(std::begin(parts), std::end(parts), all.begin() + at), at += N), ...);
+  return all;
+}
+
+// The child's or the person's sex, "男" unless given.
+inline constexpr ArgumentInfo kSexArguments[] = {
+    {"--sex", "男|女", "性别：男 或 女（默认 男）", "男 女"},
+};
+
+// The options ReadBirthOptions and TodayOption read.
+inline constexpr ArgumentInfo kBirthArguments[] = {
+    {"--date", "YYYY-MM-DD", "出生日期，公历（加 --lunar 则为农历）", ""},
+    {"--hour", "HOUR",
+     "出生时辰，照窗口的写法：地支、空格、钟点（0 到 23），如 \"午 12\"、\"子 0\"，须加引号", ""},
+    {"--minute", "M", "出生的分钟（默认 0）", ""},
+    {"--lunar", "", "--date 是农历日期", ""},
+    {"--today", "YYYY-MM-DD", "计算年龄所用的“今天”（默认为系统日期）", ""},
+};
+
 // The birth fields both birth reports read, as their windows hold them:
 // --date YYYY-MM-DD split at the dashes, --hour, --minute (0) and --lunar.
 template <class Inputs>
@@ -109,7 +161,9 @@ SolarDate TodayOption(const OptionReader& options);
 
 #define ZORVAN_CLI_CONCAT2(a, b) a##b
 #define ZORVAN_CLI_CONCAT(a, b) ZORVAN_CLI_CONCAT2(a, b)
-// Registers a command: ZORVAN_CLI_COMMAND("lunar", "lunar YYYY-MM-DD | --range FROM TO", RunLunar);
-#define ZORVAN_CLI_COMMAND(name, usage, function)                               \
+// Registers a command with its description:
+// ZORVAN_CLI_COMMAND({.name = "lunar", .usage = ..., .summary = ..., .arguments = kLunarArguments,
+//                     .examples = kLunarExamples, .run = RunLunar});
+#define ZORVAN_CLI_COMMAND(...)                                                 \
   [[maybe_unused]] static const bool ZORVAN_CLI_CONCAT(registered_, __LINE__) = \
-      ::zorvan::cli::RegisterCommand({name, usage, function})
+      ::zorvan::cli::RegisterCommand(::zorvan::cli::CommandInfo __VA_ARGS__)

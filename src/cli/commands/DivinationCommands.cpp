@@ -111,14 +111,94 @@ int RunDream(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("phone", "phone NUMBER", RunPhone);
-ZORVAN_CLI_COMMAND("qq", "qq NUMBER", RunQq);
-ZORVAN_CLI_COMMAND("number", "number NUMBER", RunNumber);
-ZORVAN_CLI_COMMAND("nickname", "nickname TEXT", RunNickname);
-ZORVAN_CLI_COMMAND("omen", "omen 0..6", RunOmen);
-ZORVAN_CLI_COMMAND("chart", "chart", RunChart);
-ZORVAN_CLI_COMMAND("dream",
-                   "dream --categories | --entries CATEGORY | --exact THEME | --like THEME",
-                   RunDream);
+constexpr ArgumentInfo kPhoneArguments[] = {
+    {"NUMBER", "", "十一位手机号码", ""},
+};
+constexpr ExampleInfo kPhoneExamples[] = {
+    {"phone 13912345678", "这个手机号码的吉凶与解说"},
+};
+constexpr ArgumentInfo kQqArguments[] = {
+    {"NUMBER", "", "QQ 号码", ""},
+};
+constexpr ExampleInfo kQqExamples[] = {
+    {"qq 10000", "这个 QQ 号码的吉凶与解说"},
+};
+constexpr ArgumentInfo kNumberArguments[] = {
+    {"NUMBER", "", "任意号码，如车牌、门牌或电话号码中的数字", ""},
+};
+constexpr ExampleInfo kNumberExamples[] = {
+    {"number 2046", "这个号码的吉凶与解说"},
+};
+constexpr ArgumentInfo kNicknameArguments[] = {
+    {"TEXT", "", "网名或昵称", ""},
+};
+constexpr ExampleInfo kNicknameExamples[] = {
+    {"nickname 小王", "网名的拼音字母写法与它透出的性情"},
+};
+constexpr ArgumentInfo kOmenArguments[] = {
+    {"PAGE", "",
+     "页码：0 打喷嚏，1 面热，2 心惊，3 犬吠，4 眼跳，5 耳热，6 耳鸣（各为“……测吉凶”一页）",
+     "0 1 2 3 4 5 6"},
+};
+constexpr ExampleInfo kOmenExamples[] = {
+    {"omen 4", "“眼跳测吉凶”一页：首行为标题，其后按时辰分列"},
+};
+constexpr ExampleInfo kChartExamples[] = {
+    {"chart", "生男生女表：母亲的虚岁与怀孕月份对照，末行为说明"},
+};
+constexpr ArgumentInfo kDreamArguments[] = {
+    {"--categories", "", "列出全部梦境类别", ""},
+    {"--entries", "CATEGORY", "列出一个类别里的全部梦境", ""},
+    {"--exact", "THEME", "解一个梦境，名称须完全相同", ""},
+    {"--like", "THEME", "解名称里含有这个词的所有梦境", ""},
+};
+constexpr ExampleInfo kDreamExamples[] = {
+    {"dream --categories", "梦境类别，每行一个"},
+    {"dream --like 蛇", "名称里含“蛇”的梦境及其解说"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "phone",
+                    .usage = "phone NUMBER",
+                    .summary = "手机号码测算：按号码末四位取一条吉凶解说",
+                    .arguments = kPhoneArguments,
+                    .examples = kPhoneExamples,
+                    .run = RunPhone});
+ZORVAN_CLI_COMMAND({.name = "qq",
+                    .usage = "qq NUMBER",
+                    .summary = "QQ 号码测算：号码的吉凶解说",
+                    .arguments = kQqArguments,
+                    .examples = kQqExamples,
+                    .run = RunQq});
+ZORVAN_CLI_COMMAND({.name = "number",
+                    .usage = "number NUMBER",
+                    .summary = "其他号码测算：任意号码的吉凶解说",
+                    .arguments = kNumberArguments,
+                    .examples = kNumberExamples,
+                    .run = RunNumber});
+ZORVAN_CLI_COMMAND({.name = "nickname",
+                    .usage = "nickname TEXT",
+                    .summary = "网名测试：网名的字母写法与性情",
+                    .arguments = kNicknameArguments,
+                    .examples = kNicknameExamples,
+                    .run = RunNickname});
+ZORVAN_CLI_COMMAND({.name = "omen",
+                    .usage = "omen 0..6",
+                    .summary = "民俗预兆：七页民间说法之一",
+                    .arguments = kOmenArguments,
+                    .examples = kOmenExamples,
+                    .run = RunOmen});
+ZORVAN_CLI_COMMAND({.name = "chart",
+                    .usage = "chart",
+                    .summary = "生男生女表：按母亲岁数与受孕月份查看",
+                    .arguments = {},
+                    .examples = kChartExamples,
+                    .run = RunChart});
+ZORVAN_CLI_COMMAND(
+    {.name = "dream",
+     .usage = "dream --categories | --entries CATEGORY | --exact THEME | --like THEME",
+     .summary = "周公解梦：按类别浏览梦境，或按名称查找解说",
+     .arguments = kDreamArguments,
+     .examples = kDreamExamples,
+     .run = RunDream});
 
 }  // namespace zorvan::cli

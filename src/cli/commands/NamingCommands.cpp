@@ -128,15 +128,50 @@ int RunName(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("combos",
-                   "combos --surname S [--form 单字名|双字名] [--sex 男|女] [--fixed C --position "
-                   "2|3] [--floor N]",
-                   RunCombos);
-ZORVAN_CLI_COMMAND(
-    "name",
-    "name --surname S [--form 单字名|双字名] [--sex 男|女] [--fixed C --position 2|3] "
-    "[--floor N] [--combo ENTRY] [--elements 金木水火土] [--threshold N | "
-    "--no-autopick]",
-    RunName);
+// The options both naming commands share.
+constexpr ArgumentInfo kCombosArguments[] = {
+    {"--surname", "S", "姓氏，一到两个字", ""},
+    {"--form", "单字名|双字名", "名字的字数：单字名 或 双字名（默认 双字名）", "单字名 双字名"},
+    {"--sex", "男|女", "孩子的性别：男 或 女（默认 男）", "男 女"},
+    {"--fixed", "C", "名字里要用的一个字（只用于双字名）", ""},
+    {"--position", "2|3", "这个字在全名里的位置：2 为第二字，3 为第三字（默认 2）", "2 3"},
+    {"--floor", "N", "只取评分不低于 N 的笔画组合", ""},
+};
+constexpr ExampleInfo kCombosExamples[] = {
+    {"combos --surname 王",
+     "姓王的男孩起双字名可用的吉利笔画组合：首行为“电脑全自动”，其后每行一组，如 4|9-12(98分)"},
+};
+
+// Those of a naming run besides.
+constexpr ArgumentInfo kRunArguments[] = {
+    {"--combo", "ENTRY", "只用 combos 列出的这一组笔画起名（默认 电脑全自动，用全部组合）", ""},
+    {"--elements", "金木水火土", "名字须含的五行，取 金木水火土 中的一到五个字，如 金水", ""},
+    {"--threshold", "N", "达到这个分数的名字抄入高分名字（默认 95）", ""},
+    {"--no-autopick", "", "不挑选高分名字", ""},
+};
+
+constexpr auto kNameArguments = JoinedArguments(kCombosArguments, kRunArguments);
+constexpr ExampleInfo kNameExamples[] = {
+    {"name --surname 王 --sex 女",
+     "为姓王的女孩起双字名：每行六个名字，带评分；最后是“高分名字”一栏"},
+    {"name --surname 欧阳 --form 单字名 --elements 水 --threshold 90",
+     "复姓欧阳、名中含水的单字名，九十分以上的另列"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "combos",
+                    .usage = "combos --surname S [--form 单字名|双字名] [--sex 男|女] [--fixed C "
+                             "--position 2|3] [--floor N]",
+                    .summary = "吉利笔画组合：按姓氏与条件选出的组合及其评分",
+                    .arguments = kCombosArguments,
+                    .examples = kCombosExamples,
+                    .run = RunCombos});
+ZORVAN_CLI_COMMAND({.name = "name",
+                    .usage = "name --surname S [--form 单字名|双字名] [--sex 男|女] [--fixed C "
+                             "--position 2|3] [--floor N] [--combo ENTRY] [--elements 金木水火土] "
+                             "[--threshold N | --no-autopick]",
+                    .summary = "马上起名：列出合乎条件的全部名字及评分，再列高分名字",
+                    .arguments = kNameArguments,
+                    .examples = kNameExamples,
+                    .run = RunName});
 
 }  // namespace zorvan::cli

@@ -75,11 +75,47 @@ int RunAnalyze(const Args& args, CliIo& io) {
 
 }  // namespace
 
-ZORVAN_CLI_COMMAND("strokes", "strokes TEXT", RunStrokes);
-ZORVAN_CLI_COMMAND("grids", "grids SURNAME GIVEN", RunGrids);
-ZORVAN_CLI_COMMAND("analyze",
-                   "analyze --surname S --given G --date YYYY-MM-DD --hour \"子 0\" [--minute M] "
-                   "[--lunar] [--today YYYY-MM-DD]",
-                   RunAnalyze);
+constexpr ArgumentInfo kStrokesArguments[] = {
+    {"TEXT", "", "要查笔画的汉字", ""},
+};
+constexpr ExampleInfo kStrokesExamples[] = {
+    {"strokes 欧阳修", "每个字一行：字与它在姓名学里的笔画数（按繁体康熙笔画）"},
+};
+constexpr ArgumentInfo kGridsArguments[] = {
+    {"SURNAME", "", "姓，一到两个字", ""},
+    {"GIVEN", "", "名，一到两个字", ""},
+};
+constexpr ExampleInfo kGridsExamples[] = {
+    {"grids 欧阳 修", "天格、人格、地格、总格、外格，三才配置、三才分与综合评分"},
+};
+constexpr ArgumentInfo kNameArguments[] = {
+    {"--surname", "S", "姓，一到两个字", ""},
+    {"--given", "G", "名，一到两个字", ""},
+};
+constexpr auto kAnalyzeArguments = JoinedArguments(kNameArguments, kBirthArguments, kSexArguments);
+constexpr ExampleInfo kAnalyzeExamples[] = {
+    {"analyze --surname 欧阳 --given 修 --date 2007-08-15 --hour \"午 12\"",
+     "姓名分析：生辰、姓名总评分、五格各自的数理、三才配置与总评"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "strokes",
+                    .usage = "strokes TEXT",
+                    .summary = "笔画查询：每个字在姓名学里的笔画数",
+                    .arguments = kStrokesArguments,
+                    .examples = kStrokesExamples,
+                    .run = RunStrokes});
+ZORVAN_CLI_COMMAND({.name = "grids",
+                    .usage = "grids SURNAME GIVEN",
+                    .summary = "五格与评分：一个姓名的五格数、三才与综合评分",
+                    .arguments = kGridsArguments,
+                    .examples = kGridsExamples,
+                    .run = RunGrids});
+ZORVAN_CLI_COMMAND({.name = "analyze",
+                    .usage = "analyze --surname S --given G --date YYYY-MM-DD --hour \"子 0\" "
+                             "[--minute M] [--sex 男|女] [--lunar] [--today YYYY-MM-DD]",
+                    .summary = "姓名分析：按姓名与生辰写出整份分析报告",
+                    .arguments = kAnalyzeArguments,
+                    .examples = kAnalyzeExamples,
+                    .run = RunAnalyze});
 
 }  // namespace zorvan::cli

@@ -32,9 +32,22 @@ int RunSql(const Args& args, CliIo& io) {
   return 0;
 }
 
-ZORVAN_CLI_COMMAND(
-    "sql", "sql FILE 'STATEMENT'   run one SQL text on a reference database (e.g. Zorvan.dll)",
-    RunSql);
+constexpr ArgumentInfo kSqlArguments[] = {
+    {"FILE", "", "参考数据库：Zorvan.dll、VelFile.dll、VelBirth.dll、dream.dll 或 Tgcode.dll",
+     "Zorvan.dll VelFile.dll VelBirth.dll dream.dll Tgcode.dll"},
+    {"STATEMENT", "", "一条 SELECT 语句，按程序自身的写法（如 select top 5 …），须加引号", ""},
+};
+constexpr ExampleInfo kSqlExamples[] = {
+    {"sql Zorvan.dll 'select top 5 zi,bh from word order by px'",
+     "字库里排在最前的五个字及其笔画，每行一条记录，字段以制表符分隔"},
+};
+
+ZORVAN_CLI_COMMAND({.name = "sql",
+                    .usage = "sql FILE 'STATEMENT'",
+                    .summary = "查询参考数据库：执行一条只读的 SQL 语句，逐行列出结果",
+                    .arguments = kSqlArguments,
+                    .examples = kSqlExamples,
+                    .run = RunSql});
 
 }  // namespace
 }  // namespace zorvan::cli
