@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +29,38 @@ std::string& ProgramDirectoryStorage() {
 }
 
 constexpr std::string_view kSourceKey = "Data Source=";
+
+// The connections of the stores that find their own, kept open per connection
+// text and thread: a connection serves one thread at a time, and one kept open
+// keeps its prepared statements and the pages it has read. The program reads
+// five files; a few more (another program directory) push out the oldest.
+constexpr size_t kKeptConnections = 8;
+
+std::shared_ptr<ReferenceConnection> ThreadConnection(const std::string& connectionString) {
+  struct Kept {
+    std::string connectionString;
+    std::shared_ptr<ReferenceConnection> connection;
+  };
+  thread_local std::vector<Kept> kept;  // the most recently used first
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->connectionString == connectionString) {
+      std::rotate(kept.begin(), it, it + 1);
+      return kept.front().connection;
+    }
+  }
+  auto connection = std::make_shared<ReferenceConnection>(connectionString);
+  if (kept.size() >= kKeptConnections) kept.pop_back();
+  kept.insert(kept.begin(), Kept{connectionString, connection});
+  return connection;
+}
+
+// Resets a statement when the reading that stepped it ends, also by an error,
+// and keeps its connection open until then.
+struct StatementReset {
+  std::shared_ptr<ReferenceConnection> connection;
+  sqlite3_stmt* statement;
+  ~StatementReset() { sqlite3_reset(statement); }
+};
 
 }  // namespace
 
@@ -80,7 +113,10 @@ ReferenceConnection::ReferenceConnection(std::string_view connectionString)
   sqlite3_set_authorizer(db_, &OnlyReading, nullptr);
 }
 
-ReferenceConnection::~ReferenceConnection() { sqlite3_close(db_); }
+ReferenceConnection::~ReferenceConnection() {
+  statements_.reset();  // a connection with statements left open would not close
+  sqlite3_close(db_);
+}
 
 ReferenceStore::ReferenceStore(std::string connectionString)
     : connectionString_(std::move(connectionString)), ownsConnection_(true) {}
@@ -98,32 +134,37 @@ void ReferenceStore::Close() {
 
 void ReferenceStore::Open(std::string_view sql) {
   Close();
-  if (ownsConnection_) {
-    connection_ = std::make_shared<ReferenceConnection>(connectionString_);
-  }
+  if (ownsConnection_) connection_ = ThreadConnection(connectionString_);
   if (!connection_ || connection_->Handle() == nullptr) throw DataError("The connection is closed");
-  std::string translated = TranslateJetSql(GbkToUtf8(sql));
   sqlite3* db = connection_->Handle();
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, translated.c_str(), static_cast<int>(translated.size()), &statement,
-                         nullptr) != SQLITE_OK) {
-    // SQLite reads a file's header only when it first prepares a statement.
-    std::string message = sqlite3_extended_errcode(db) == SQLITE_NOTADB
-                              ? "Unrecognized database format '" + connection_->FileName() + "'"
-                              : sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    Close();
-    throw DataError(Utf8ToGbk(message));
-  }
+  StatementCache& cache = connection_->Statements();
+  sqlite3_stmt* statement = cache.Find(sql);
   if (statement == nullptr) {
-    Close();
-    throw DataError("The SQL statement is empty");
+    std::string translated = TranslateJetSql(GbkToUtf8(sql));
+    if (sqlite3_prepare_v2(db, translated.c_str(), static_cast<int>(translated.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+      // SQLite reads a file's header only when it first prepares a statement.
+      std::string message = sqlite3_extended_errcode(db) == SQLITE_NOTADB
+                                ? "Unrecognized database format '" + connection_->FileName() + "'"
+                                : sqlite3_errmsg(db);
+      sqlite3_finalize(statement);
+      Close();
+      throw DataError(Utf8ToGbk(message));
+    }
+    if (statement == nullptr) {
+      Close();
+      throw DataError("The SQL statement is empty");
+    }
+    if (!sqlite3_stmt_readonly(statement)) {
+      sqlite3_finalize(statement);
+      Close();
+      throw DataError("The reference databases can only be read");
+    }
+    cache.Keep(sql, statement);
   }
-  if (!sqlite3_stmt_readonly(statement)) {
-    sqlite3_finalize(statement);
-    Close();
-    throw DataError("The reference databases can only be read");
-  }
+  // However the reading ends, the statement is reset for its next use and
+  // gives up its hold on the file.
+  const StatementReset reset{connection_, statement};
   int count = sqlite3_column_count(statement);
   for (int i = 0; i < count; ++i) columns_.push_back(Utf8ToGbk(sqlite3_column_name(statement, i)));
   int rc;
@@ -154,11 +195,9 @@ void ReferenceStore::Open(std::string_view sql) {
   }
   if (rc != SQLITE_DONE) {
     std::string message = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
     Close();
     throw DataError(Utf8ToGbk(message));
   }
-  sqlite3_finalize(statement);
   open_ = true;
   current_ = 0;
 }

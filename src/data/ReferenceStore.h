@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/StatementCache.h"
 #include "text/Text.h"
 
 struct sqlite3;
@@ -40,7 +41,9 @@ std::string ConnectionStringFor(std::string_view file);
 std::string DataSourceOf(std::string_view connectionString);
 
 // One open, read-only connection to a reference database. Several queries may
-// share it (the main window's two queries on Zorvan.dll).
+// share it (the main window's two queries on Zorvan.dll); it keeps the
+// statements they prepare for the next query with the same text. A connection
+// serves one thread at a time (the naming worker opens its own).
 class ReferenceConnection {
  public:
   explicit ReferenceConnection(std::string_view connectionString);  // throws DataError
@@ -50,12 +53,14 @@ class ReferenceConnection {
 
   sqlite3* Handle() const { return db_; }
   const std::string& FileName() const { return file_; }
+  StatementCache& Statements() { return *statements_; }
 
  private:
   static int OnlyReading(void*, int action, const char*, const char*, const char*, const char*);
 
   sqlite3* db_ = nullptr;
   std::string file_;
+  std::unique_ptr<StatementCache> statements_ = std::make_unique<StatementCache>();
 };
 
 // Runs one SQL text in the Jet dialect (GBK bytes) against one reference
@@ -63,7 +68,8 @@ class ReferenceConnection {
 // position to any row. Field texts come back as GBK bytes.
 class ReferenceStore {
  public:
-  // A store that opens its own connection with the connection text on Open().
+  // A store that finds its connection by the connection text on Open(): the
+  // stores of one thread share one open connection per database file.
   explicit ReferenceStore(std::string connectionString);
   // A store that runs on a shared connection.
   explicit ReferenceStore(std::shared_ptr<ReferenceConnection> connection);
