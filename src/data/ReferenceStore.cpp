@@ -1,7 +1,9 @@
 #include "data/ReferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +56,35 @@ std::shared_ptr<ReferenceConnection> ThreadConnection(const std::string& connect
   return connection;
 }
 
+// The file change counter of an SQLite file (four bytes from byte 24, high
+// byte first); 0 for a file too short to hold one.
+std::uint32_t ChangeCounter(int fd) {
+  unsigned char bytes[4] = {};
+  if (pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+// "file:" and the path with every byte but letters, digits and -._~/ written
+// as %XX, asking SQLite to take the file as unchanging.
+std::string ImmutableFileUri(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') ||
+        std::string_view("-._~/").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // Resets a statement when the reading that stepped it ends, also by an error,
 // and keeps its connection open until then.
 struct StatementReset {
@@ -101,11 +132,27 @@ int ReferenceConnection::OnlyReading(void*, int action, const char*, const char*
 ReferenceConnection::ReferenceConnection(std::string_view connectionString)
     : file_(DataSourceOf(connectionString)) {
   if (file_.empty()) throw DataError("The connection text names no data source");
-  int rc =
-      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  OpenFile();
+}
+
+ReferenceConnection::~ReferenceConnection() { CloseFile(); }
+
+// The file is opened as one that does not change, which spares SQLite its lock
+// and its look for a changed file and a journal at every query (eight system
+// calls, more than half of a cached lookup); Refresh looks instead, with two.
+void ReferenceConnection::OpenFile() {
+  watch_ = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat opened {};
+  int rc = SQLITE_CANTOPEN;
+  if (watch_ >= 0 && fstat(watch_, &opened) == 0) {
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+    changes_ = ChangeCounter(watch_);
+    rc = sqlite3_open_v2(ImmutableFileUri(file_).c_str(), &db_,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  }
   if (rc != SQLITE_OK) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+    CloseFile();
     throw DataError("Could not find file '" + file_ + "'.");
   }
   // The reference databases are only read: anything but reading (vacuum into
@@ -113,9 +160,28 @@ ReferenceConnection::ReferenceConnection(std::string_view connectionString)
   sqlite3_set_authorizer(db_, &OnlyReading, nullptr);
 }
 
-ReferenceConnection::~ReferenceConnection() {
-  statements_.reset();  // a connection with statements left open would not close
+void ReferenceConnection::CloseFile() {
+  statements_.Clear();  // a connection with statements left would not close
   sqlite3_close(db_);
+  db_ = nullptr;
+  if (watch_ >= 0) close(watch_);
+  watch_ = -1;
+}
+
+// Another file under the name, or a write to this one: every writing
+// transaction raises the counter (the reference files never use a write-ahead
+// log, which would leave it alone).
+bool ReferenceConnection::FileChanged() const {
+  struct stat now {};
+  if (stat(file_.c_str(), &now) != 0) return true;
+  if (now.st_dev != device_ || now.st_ino != inode_) return true;
+  return ChangeCounter(watch_) != changes_;
+}
+
+void ReferenceConnection::Refresh() {
+  if (db_ != nullptr && !FileChanged()) return;
+  CloseFile();
+  OpenFile();
 }
 
 ReferenceStore::ReferenceStore(std::string connectionString)
@@ -135,6 +201,7 @@ void ReferenceStore::Close() {
 void ReferenceStore::Open(std::string_view sql) {
   Close();
   if (ownsConnection_) connection_ = ThreadConnection(connectionString_);
+  if (connection_) connection_->Refresh();
   if (!connection_ || connection_->Handle() == nullptr) throw DataError("The connection is closed");
   sqlite3* db = connection_->Handle();
   StatementCache& cache = connection_->Statements();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,14 +54,28 @@ class ReferenceConnection {
 
   sqlite3* Handle() const { return db_; }
   const std::string& FileName() const { return file_; }
-  StatementCache& Statements() { return *statements_; }
+  StatementCache& Statements() { return statements_; }
+
+  // Opens the file afresh when it was written or replaced since it was opened
+  // (or when it could not be opened last time), so the next query reads what
+  // the file holds now. Throws DataError when the file cannot be opened.
+  void Refresh();
 
  private:
   static int OnlyReading(void*, int action, const char*, const char*, const char*, const char*);
+  void OpenFile();
+  void CloseFile();
+  bool FileChanged() const;
 
-  sqlite3* db_ = nullptr;
   std::string file_;
-  std::unique_ptr<StatementCache> statements_ = std::make_unique<StatementCache>();
+  sqlite3* db_ = nullptr;
+  StatementCache statements_;
+  // The file opened once more, only to read its change counter, and which
+  // file the name led to when it was opened.
+  int watch_ = -1;
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  std::uint32_t changes_ = 0;
 };
 
 // Runs one SQL text in the Jet dialect (GBK bytes) against one reference

@@ -4,8 +4,9 @@
 
 namespace zorvan {
 
-StatementCache::~StatementCache() {
+void StatementCache::Clear() {
   for (auto& [sql, entry] : entries_) sqlite3_finalize(entry.statement);
+  entries_.clear();
 }
 
 sqlite3_stmt* StatementCache::Find(std::string_view sql) {

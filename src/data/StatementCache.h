@@ -22,7 +22,7 @@ class StatementCache {
   static constexpr size_t kCapacity = 256;
 
   StatementCache() = default;
-  ~StatementCache();  // finalizes every statement it keeps
+  ~StatementCache() { Clear(); }
   StatementCache(const StatementCache&) = delete;
   StatementCache& operator=(const StatementCache&) = delete;
 
@@ -31,6 +31,8 @@ class StatementCache {
   // Takes a statement freshly prepared from the text into the cache, which
   // finalizes it when it gives way or when the cache ends.
   void Keep(std::string_view sql, sqlite3_stmt* statement);
+  // Finalizes every statement it keeps.
+  void Clear();
   size_t Size() const { return entries_.size(); }
 
  private:
