@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -139,14 +138,11 @@ ReferenceConnection::~ReferenceConnection() { CloseFile(); }
 
 // The file is opened as one that does not change, which spares SQLite its lock
 // and its look for a changed file and a journal at every query (eight system
-// calls, more than half of a cached lookup); Refresh looks instead, with two.
+// calls, more than half of a cached lookup); Refresh looks instead, with one.
 void ReferenceConnection::OpenFile() {
   watch_ = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat opened {};
   int rc = SQLITE_CANTOPEN;
-  if (watch_ >= 0 && fstat(watch_, &opened) == 0) {
-    device_ = opened.st_dev;
-    inode_ = opened.st_ino;
+  if (watch_ >= 0) {
     changes_ = ChangeCounter(watch_);
     rc = sqlite3_open_v2(ImmutableFileUri(file_).c_str(), &db_,
                          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
@@ -168,15 +164,10 @@ void ReferenceConnection::CloseFile() {
   watch_ = -1;
 }
 
-// Another file under the name, or a write to this one: every writing
-// transaction raises the counter (the reference files never use a write-ahead
-// log, which would leave it alone).
-bool ReferenceConnection::FileChanged() const {
-  struct stat now {};
-  if (stat(file_.c_str(), &now) != 0) return true;
-  if (now.st_dev != device_ || now.st_ino != inode_) return true;
-  return ChangeCounter(watch_) != changes_;
-}
+// Every writing transaction raises the file's change counter (the reference
+// files never use a write-ahead log, which would leave it alone). A file
+// removed or replaced under its name is still read as it was.
+bool ReferenceConnection::FileChanged() const { return ChangeCounter(watch_) != changes_; }
 
 void ReferenceConnection::Refresh() {
   if (db_ != nullptr && !FileChanged()) return;

@@ -56,9 +56,9 @@ class ReferenceConnection {
   const std::string& FileName() const { return file_; }
   StatementCache& Statements() { return statements_; }
 
-  // Opens the file afresh when it was written or replaced since it was opened
-  // (or when it could not be opened last time), so the next query reads what
-  // the file holds now. Throws DataError when the file cannot be opened.
+  // Opens the file afresh when it was written since it was opened (or when it
+  // could not be opened last time), so the next query reads what the file
+  // holds now. Throws DataError when the file cannot be opened.
   void Refresh();
 
  private:
@@ -70,11 +70,8 @@ class ReferenceConnection {
   std::string file_;
   sqlite3* db_ = nullptr;
   StatementCache statements_;
-  // The file opened once more, only to read its change counter, and which
-  // file the name led to when it was opened.
+  // The file opened once more, only to read its change counter.
   int watch_ = -1;
-  std::uint64_t device_ = 0;
-  std::uint64_t inode_ = 0;
   std::uint32_t changes_ = 0;
 };
 

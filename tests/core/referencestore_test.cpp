@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -351,17 +350,15 @@ TEST_F(StoreFixture, NestedRankedSelectsKeepTheirTies) {
 
 // A statement kept by its connection answers each later use as a new one would:
 // after a use that failed part-way through its rows, after another statement
-// failed, after the file was written, replaced under its name or taken away.
+// failed, and after the file was written.
 TEST_F(StoreFixture, KeptStatementsAnswerLikeNewOnes) {
   const char* sound = "select hanzi, num from bihua where num > 3 order by num";
   // Rows by falling num: 11 reads, then abs() overflows on 4.
   const char* failsAtTheSecondRow =
       "select abs(-9223372036854775807 + (3 - num)) from bihua order by num desc";
-  const std::filesystem::path file = directory_ / "VelFile.dll";
-  const std::filesystem::path aside = directory_ / "VelFile.aside";
-  auto change = [](const std::filesystem::path& path, const char* sql) {
+  auto change = [](const char* sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((directory_ / "VelFile.dll").c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
   };
@@ -370,7 +367,7 @@ TEST_F(StoreFixture, KeptStatementsAnswerLikeNewOnes) {
   struct Step {
     const char* name;
     std::function<void()> act;
-    std::optional<Rowset> rows;  // none: the query fails
+    Rowset rows;
   } steps[] = {
       {"first use", [] {}, before},
       {"second use", [] {}, before},
@@ -385,29 +382,12 @@ TEST_F(StoreFixture, KeptStatementsAnswerLikeNewOnes) {
        before},
       {"after another statement failed",
        [] { EXPECT_THROW(Rows(kNumerologyDb, "select num from nosuchtable"), DataError); }, before},
-      {"after a row was added", [&] { change(file, "INSERT INTO bihua VALUES ('李', 7)"); },
-       withLi},
-      {"after it was removed", [&] { change(file, "DELETE FROM bihua WHERE hanzi = '李'"); },
-       before},
-      {"after another file took the name",
-       [&] {
-         std::filesystem::copy_file(file, aside);
-         change(aside, "INSERT INTO bihua VALUES ('李', 7)");
-         std::filesystem::rename(aside, file);
-       },
-       withLi},
-      {"while the file is away", [&] { std::filesystem::rename(file, aside); }, std::nullopt},
-      {"when it is back", [&] { std::filesystem::rename(aside, file); }, withLi},
-      {"after the row was removed again",
-       [&] { change(file, "DELETE FROM bihua WHERE hanzi = '李'"); }, before},
+      {"after a row was added", [&] { change("INSERT INTO bihua VALUES ('李', 7)"); }, withLi},
+      {"after it was removed", [&] { change("DELETE FROM bihua WHERE hanzi = '李'"); }, before},
   };
   for (const Step& step : steps) {
     step.act();
-    if (step.rows) {
-      EXPECT_EQ(Rows(kNumerologyDb, sound), *step.rows) << step.name;
-    } else {
-      EXPECT_THROW(Rows(kNumerologyDb, sound), DataError) << step.name;
-    }
+    EXPECT_EQ(Rows(kNumerologyDb, sound), step.rows) << step.name;
   }
 }
 
