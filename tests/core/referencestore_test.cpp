@@ -391,6 +391,21 @@ TEST_F(StoreFixture, KeptStatementsAnswerLikeNewOnes) {
   }
 }
 
+// The file name reaches the engine as a URI: characters that mean something in
+// one, and any that are not plain ASCII, still name the file.
+TEST_F(StoreFixture, ProgramDirectoryWithAnyCharacters) {
+  const std::string previous = ProgramDirectory();
+  const std::filesystem::path odd = directory_ / "我的 程序?#%3F&=";
+  std::filesystem::create_directories(odd);
+  std::filesystem::copy_file(directory_ / "VelFile.dll", odd / "VelFile.dll");
+  SetProgramDirectory(odd.string());
+  Rowset rows;
+  EXPECT_NO_THROW(rows = Rows(kNumerologyDb, "Select num from bihua where hanzi like '%张%'"));
+  SetProgramDirectory(previous);
+  std::filesystem::remove_all(odd);
+  EXPECT_EQ(rows, Rowset{"11"});
+}
+
 // A connection keeps at most a bounded number of statements, one per text.
 TEST_F(StoreFixture, KeptStatementsAreBounded) {
   auto connection = std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb));
