@@ -1,5 +1,6 @@
-// Cost of the name numerology lookups: every stroke, number and grade lookup opens
-// VelFile.dll afresh, so a report costs some 40 queries.
+// Cost of the name numerology lookups: every stroke, number and grade lookup runs
+// a query on VelFile.dll (on the thread's kept connection, its statement kept
+// after the first use), so a report costs some 40 queries.
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,5 @@
 #include "bazi/PillarLookups.h"
 
-#include <map>
-#include <memory>
-
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -16,26 +13,11 @@ std::string& FavourableStore() {
   return favourable;
 }
 
-// One open connection per reference file for the lookups of a reading, which
-// make some 130 queries; reopening the file for each would cost most of the
-// time. A changed program directory opens the file there. The lookups run on
-// the user-interface thread only.
-std::shared_ptr<ReferenceConnection> LookupConnection(std::string_view file) {
-  static std::map<std::string, std::shared_ptr<ReferenceConnection>, std::less<>> open;
-  const std::string connectionString = ConnectionStringFor(file);
-  std::shared_ptr<ReferenceConnection>& connection = open[std::string(file)];
-  if (!connection || connection->FileName() != DataSourceOf(connectionString)) {
-    connection.reset();  // the file of the former directory closes first
-    connection = std::make_shared<ReferenceConnection>(connectionString);
-  }
-  return connection;
-}
-
 // The trimmed first column of the first row on Tgcode.dll; a data-access error
 // or no row reads as "".
 std::string PillarLookup(const std::string& sql) {
   return RunLookup(FailurePolicy::Swallow, [&sql] {
-    ReferenceStore store(LookupConnection(kPillarDb));
+    ReferenceStore store(ConnectionStringFor(kPillarDb));
     store.Open(sql);
     return store.IsEmpty() ? std::string() : Trim(store.FieldText(0));
   });
@@ -44,7 +26,7 @@ std::string PillarLookup(const std::string& sql) {
 // One query of the bone-weight reading; an error ends the user action.
 ReferenceStore BoneWeightQuery(const std::string& sql) {
   try {
-    ReferenceStore store(LookupConnection(kDreamDb));
+    ReferenceStore store(ConnectionStringFor(kDreamDb));
     store.Open(sql);
     return store;
   } catch (const DataError&) {

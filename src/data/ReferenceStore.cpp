@@ -1,9 +1,11 @@
 #include "data/ReferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -29,6 +31,67 @@ std::string& ProgramDirectoryStorage() {
 }
 
 constexpr std::string_view kSourceKey = "Data Source=";
+
+// The connections of the stores that find their own, kept open per connection
+// text and thread: a connection serves one thread at a time, and one kept open
+// keeps its prepared statements and the pages it has read. The program reads
+// five files; a few more (another program directory) push out the oldest.
+constexpr size_t kKeptConnections = 8;
+
+std::shared_ptr<ReferenceConnection> ThreadConnection(const std::string& connectionString) {
+  struct Kept {
+    std::string connectionString;
+    std::shared_ptr<ReferenceConnection> connection;
+  };
+  thread_local std::vector<Kept> kept;  // the most recently used first
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->connectionString == connectionString) {
+      std::rotate(kept.begin(), it, it + 1);
+      return kept.front().connection;
+    }
+  }
+  auto connection = std::make_shared<ReferenceConnection>(connectionString);
+  if (kept.size() >= kKeptConnections) kept.pop_back();
+  kept.insert(kept.begin(), Kept{connectionString, connection});
+  return connection;
+}
+
+// The file change counter of an SQLite file (four bytes from byte 24, high
+// byte first); 0 for a file too short to hold one.
+std::uint32_t ChangeCounter(int fd) {
+  unsigned char bytes[4] = {};
+  if (pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+// "file:" and the path with every byte but letters, digits and -._~/ written
+// as %XX, asking SQLite to take the file as unchanging.
+std::string ImmutableFileUri(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') ||
+        std::string_view("-._~/").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Resets a statement when the reading that stepped it ends, also by an error,
+// and keeps its connection open until then.
+struct StatementReset {
+  std::shared_ptr<ReferenceConnection> connection;
+  sqlite3_stmt* statement;
+  ~StatementReset() { sqlite3_reset(statement); }
+};
 
 }  // namespace
 
@@ -77,11 +140,24 @@ int ReferenceConnection::OnlyReading(void*, int action, const char*, const char*
 ReferenceConnection::ReferenceConnection(std::string_view connectionString)
     : file_(DataSourceOf(connectionString)) {
   if (file_.empty()) throw DataError("The connection text names no data source");
-  int rc =
-      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  OpenFile();
+}
+
+ReferenceConnection::~ReferenceConnection() { CloseFile(); }
+
+// The file is opened as one that does not change, which spares SQLite its lock
+// and its look for a changed file and a journal at every query (eight system
+// calls, more than half of a cached lookup); Refresh looks instead, with one.
+void ReferenceConnection::OpenFile() {
+  watch_ = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  int rc = SQLITE_CANTOPEN;
+  if (watch_ >= 0) {
+    changes_ = ChangeCounter(watch_);
+    rc = sqlite3_open_v2(ImmutableFileUri(file_).c_str(), &db_,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  }
   if (rc != SQLITE_OK) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+    CloseFile();
     throw DataError("Could not find file '" + file_ + "'.");
   }
   // The reference databases are only read: anything but reading (vacuum into
@@ -89,7 +165,24 @@ ReferenceConnection::ReferenceConnection(std::string_view connectionString)
   sqlite3_set_authorizer(db_, &OnlyReading, nullptr);
 }
 
-ReferenceConnection::~ReferenceConnection() { sqlite3_close(db_); }
+void ReferenceConnection::CloseFile() {
+  statements_.Clear();  // a connection with statements left would not close
+  sqlite3_close(db_);
+  db_ = nullptr;
+  if (watch_ >= 0) close(watch_);
+  watch_ = -1;
+}
+
+// Every writing transaction raises the file's change counter (the reference
+// files never use a write-ahead log, which would leave it alone). A file
+// removed or replaced under its name is still read as it was.
+bool ReferenceConnection::FileChanged() const { return ChangeCounter(watch_) != changes_; }
+
+void ReferenceConnection::Refresh() {
+  if (db_ != nullptr && !FileChanged()) return;
+  CloseFile();
+  OpenFile();
+}
 
 ReferenceStore::ReferenceStore(std::string connectionString)
     : connectionString_(std::move(connectionString)), ownsConnection_(true) {}
@@ -107,32 +200,38 @@ void ReferenceStore::Close() {
 
 void ReferenceStore::Open(std::string_view sql) {
   Close();
-  if (ownsConnection_) {
-    connection_ = std::make_shared<ReferenceConnection>(connectionString_);
-  }
+  if (ownsConnection_) connection_ = ThreadConnection(connectionString_);
+  if (connection_) connection_->Refresh();
   if (!connection_ || connection_->Handle() == nullptr) throw DataError("The connection is closed");
-  std::string translated = TranslateJetSql(GbkToUtf8(sql));
   sqlite3* db = connection_->Handle();
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, translated.c_str(), static_cast<int>(translated.size()), &statement,
-                         nullptr) != SQLITE_OK) {
-    // SQLite reads a file's header only when it first prepares a statement.
-    std::string message = sqlite3_extended_errcode(db) == SQLITE_NOTADB
-                              ? "Unrecognized database format '" + connection_->FileName() + "'"
-                              : sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    Close();
-    throw DataError(Utf8ToGbk(message));
-  }
+  StatementCache& cache = connection_->Statements();
+  sqlite3_stmt* statement = cache.Find(sql);
   if (statement == nullptr) {
-    Close();
-    throw DataError("The SQL statement is empty");
+    std::string translated = TranslateJetSql(GbkToUtf8(sql));
+    if (sqlite3_prepare_v2(db, translated.c_str(), static_cast<int>(translated.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+      // SQLite reads a file's header only when it first prepares a statement.
+      std::string message = sqlite3_extended_errcode(db) == SQLITE_NOTADB
+                                ? "Unrecognized database format '" + connection_->FileName() + "'"
+                                : sqlite3_errmsg(db);
+      sqlite3_finalize(statement);
+      Close();
+      throw DataError(Utf8ToGbk(message));
+    }
+    if (statement == nullptr) {
+      Close();
+      throw DataError("The SQL statement is empty");
+    }
+    if (!sqlite3_stmt_readonly(statement)) {
+      sqlite3_finalize(statement);
+      Close();
+      throw DataError("The reference databases can only be read");
+    }
+    cache.Keep(sql, statement);
   }
-  if (!sqlite3_stmt_readonly(statement)) {
-    sqlite3_finalize(statement);
-    Close();
-    throw DataError("The reference databases can only be read");
-  }
+  // However the reading ends, the statement is reset for its next use and
+  // gives up its hold on the file.
+  const StatementReset reset{connection_, statement};
   int count = sqlite3_column_count(statement);
   for (int i = 0; i < count; ++i) columns_.push_back(Utf8ToGbk(sqlite3_column_name(statement, i)));
   int rc;
@@ -163,11 +262,9 @@ void ReferenceStore::Open(std::string_view sql) {
   }
   if (rc != SQLITE_DONE) {
     std::string message = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
     Close();
     throw DataError(Utf8ToGbk(message));
   }
-  sqlite3_finalize(statement);
   open_ = true;
   current_ = 0;
 }

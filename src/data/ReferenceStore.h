@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/StatementCache.h"
 #include "text/Text.h"
 
 struct sqlite3;
@@ -48,7 +50,9 @@ std::string ConnectionStringFor(std::string_view file);
 std::string DataSourceOf(std::string_view connectionString);
 
 // One open, read-only connection to a reference database. Several queries may
-// share it (the main window's two queries on Zorvan.dll).
+// share it (the main window's two queries on Zorvan.dll); it keeps the
+// statements they prepare for the next query with the same text. A connection
+// serves one thread at a time (the naming worker opens its own).
 class ReferenceConnection {
  public:
   explicit ReferenceConnection(std::string_view connectionString);  // throws DataError
@@ -58,12 +62,25 @@ class ReferenceConnection {
 
   sqlite3* Handle() const { return db_; }
   const std::string& FileName() const { return file_; }
+  StatementCache& Statements() { return statements_; }
+
+  // Opens the file afresh when it was written since it was opened (or when it
+  // could not be opened last time), so the next query reads what the file
+  // holds now. Throws DataError when the file cannot be opened.
+  void Refresh();
 
  private:
   static int OnlyReading(void*, int action, const char*, const char*, const char*, const char*);
+  void OpenFile();
+  void CloseFile();
+  bool FileChanged() const;
 
-  sqlite3* db_ = nullptr;
   std::string file_;
+  sqlite3* db_ = nullptr;
+  StatementCache statements_;
+  // The file opened once more, only to read its change counter.
+  int watch_ = -1;
+  std::uint32_t changes_ = 0;
 };
 
 // Runs one SQL text in the Jet dialect (GBK bytes) against one reference
@@ -71,7 +88,8 @@ class ReferenceConnection {
 // position to any row. Field texts come back as GBK bytes.
 class ReferenceStore {
  public:
-  // A store that opens its own connection with the connection text on Open().
+  // A store that finds its connection by the connection text on Open(): the
+  // stores of one thread share one open connection per database file.
   explicit ReferenceStore(std::string connectionString);
   // A store that runs on a shared connection.
   explicit ReferenceStore(std::shared_ptr<ReferenceConnection> connection);

@@ -49,9 +49,10 @@ class NumerologyFixtureDb : public FixtureDb {
   std::string previous_;
 };
 
-// Records every database connection opened while it lives, with the statements
-// run on it, so a test can count lookups (each lookup opens its own connection)
-// and see their order. Only one recorder may live at a time.
+// Records every statement run while it lives, in the order they ran, so a test
+// can count lookups (each lookup runs one statement) and see their order. It
+// watches the connections opened after the first recorder was made. Only one
+// recorder may live at a time.
 class LookupLog {
  public:
   LookupLog() {
@@ -65,13 +66,10 @@ class LookupLog {
   LookupLog(const LookupLog&) = delete;
   LookupLog& operator=(const LookupLog&) = delete;
 
-  int Opens() const { return opens_; }
+  int Lookups() const { return static_cast<int>(statements_.size()); }
   // The statements in the order they ran (as the engine received them).
   const std::vector<std::string>& Statements() const { return statements_; }
-  void Clear() {
-    opens_ = 0;
-    statements_.clear();
-  }
+  void Clear() { statements_.clear(); }
 
  private:
   static LookupLog*& Active() {
@@ -79,8 +77,6 @@ class LookupLog {
     return active;
   }
   static int OnOpen(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    if (Active() == nullptr) return SQLITE_OK;
-    ++Active()->opens_;
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &OnStatement, nullptr);
     return SQLITE_OK;
   }
@@ -91,7 +87,6 @@ class LookupLog {
     return 0;
   }
 
-  int opens_ = 0;
   std::vector<std::string> statements_;
 };
 

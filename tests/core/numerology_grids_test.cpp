@@ -113,7 +113,7 @@ TEST_F(GridLookupTest, ACountThatIsNoNumberAbandonsSilently) {
   EXPECT_THROW(StrokeCount(Gbk("辛")), SilentAbort);
 }
 
-// Every stroke lookup opens the database afresh. Outer repeats the lookups of
+// Every stroke lookup runs a query of its own. Outer repeats the lookups of
 // Total and Person, except for a one-character surname and given name.
 TEST_F(GridLookupTest, LookupCounts) {
   constexpr int kAllGrids = -1;
@@ -148,7 +148,7 @@ TEST_F(GridLookupTest, LookupCounts) {
     } else {
       GridNumber(Gbk(c.surname), Gbk(c.given), static_cast<GridKind>(c.kind));
     }
-    EXPECT_EQ(log.Opens(), c.lookups);
+    EXPECT_EQ(log.Lookups(), c.lookups);
   }
 }
 

@@ -248,7 +248,7 @@ TEST_F(ReportTest, LookupsOfTheScoreComeFirst) {
       AnalyseName(Inputs("李", "华", "2000", "10", "23", "酉 18", "05", 0), kToday);
   ASSERT_EQ(result.outcome, Outcome::Report);
   // 6 strokes, 1 grade, 5 x 2 readings, 1 three-talent reading, 5 hints.
-  EXPECT_EQ(log.Opens(), 23);
+  EXPECT_EQ(log.Lookups(), 23);
   std::vector<std::string> tables;
   for (const std::string& sql : log.Statements()) {
     for (const char* table : {"bihua", "sancai2009", "sancai ", "81"}) {

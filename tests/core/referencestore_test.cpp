@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZorvanVersion.h"
@@ -377,6 +379,108 @@ TEST_F(StoreFixture, NestedRankedSelectsKeepTheirTies) {
                  "select top 2 bh21 from (select top 3 * from (select top 4 bh21, zf from zh where "
                  "lx = 12 order by zf) b order by zf desc) a order by bh21"),
             (Rowset{"6", "9"}));
+}
+
+// A statement kept by its connection answers each later use as a new one would:
+// after a use that failed part-way through its rows, after another statement
+// failed, and after the file was written.
+TEST_F(StoreFixture, KeptStatementsAnswerLikeNewOnes) {
+  const char* sound = "select hanzi, num from bihua where num > 3 order by num";
+  // Rows by falling num: 11 reads, then abs() overflows on 4.
+  const char* failsAtTheSecondRow =
+      "select abs(-9223372036854775807 + (3 - num)) from bihua order by num desc";
+  auto change = [](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((directory_ / "VelFile.dll").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  };
+  const Rowset before = {"王玉|4", "张張|11"};
+  const Rowset withLi = {"王玉|4", "李|7", "张張|11"};
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    Rowset rows;
+  } steps[] = {
+      {"first use", [] {}, before},
+      {"second use", [] {}, before},
+      {"after a use that failed part-way",
+       [&] {
+         for (int i = 0; i < 2; ++i) {
+           ReferenceStore store(ConnectionStringFor(kNumerologyDb));
+           EXPECT_THROW(store.Open(failsAtTheSecondRow), DataError) << "use " << i + 1;
+           EXPECT_FALSE(store.IsOpen());
+         }
+       },
+       before},
+      {"after another statement failed",
+       [] { EXPECT_THROW(Rows(kNumerologyDb, "select num from nosuchtable"), DataError); }, before},
+      {"after a row was added", [&] { change("INSERT INTO bihua VALUES ('李', 7)"); }, withLi},
+      {"after it was removed", [&] { change("DELETE FROM bihua WHERE hanzi = '李'"); }, before},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(Rows(kNumerologyDb, sound), step.rows) << step.name;
+  }
+}
+
+// The file name reaches the engine as a URI: characters that mean something in
+// one, and any that are not plain ASCII, still name the file.
+TEST_F(StoreFixture, ProgramDirectoryWithAnyCharacters) {
+  const std::string previous = ProgramDirectory();
+  const std::filesystem::path odd = directory_ / "我的 程序?#%3F&=";
+  std::filesystem::create_directories(odd);
+  std::filesystem::copy_file(directory_ / "VelFile.dll", odd / "VelFile.dll");
+  SetProgramDirectory(odd.string());
+  Rowset rows;
+  EXPECT_NO_THROW(rows = Rows(kNumerologyDb, "Select num from bihua where hanzi like '%张%'"));
+  SetProgramDirectory(previous);
+  std::filesystem::remove_all(odd);
+  EXPECT_EQ(rows, Rowset{"11"});
+}
+
+// A connection keeps at most a bounded number of statements, one per text.
+TEST_F(StoreFixture, KeptStatementsAreBounded) {
+  auto connection = std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb));
+  auto kept = [&connection] {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(connection->Handle(), nullptr); s != nullptr;
+         s = sqlite3_next_stmt(connection->Handle(), s))
+      ++count;
+    return count;
+  };
+  ReferenceStore store(connection);
+  for (int i = 0; i < 3; ++i) store.Open("select count(*) from word");
+  EXPECT_EQ(kept(), 1);
+  const int texts = 2 * static_cast<int>(StatementCache::kCapacity);
+  for (int id = 0; id < texts; ++id) {
+    store.Open("select zi from word where id = " + std::to_string(id));
+    ASSERT_EQ(store.RecordCount(), id >= 1 && id <= 7 ? 1 : 0) << id;
+  }
+  EXPECT_EQ(kept(), static_cast<int>(StatementCache::kCapacity));
+  store.Open("select zi from word where id = 2");  // pushed out long ago: prepared anew
+  EXPECT_EQ(GbkToUtf8(store.FieldText(0)), "晨");
+}
+
+// Stores that find their own connection share one per thread: lookups on two
+// threads at once each read through their own.
+TEST_F(StoreFixture, EachThreadReadsThroughItsOwnConnection) {
+  auto lookups = [] {
+    int wrong = 0;
+    for (int i = 0; i < 300; ++i) {
+      const std::string character = i % 2 == 0 ? "张" : "王";
+      const Rowset rows =
+          Rows(kNumerologyDb, "Select num from bihua where hanzi like '%" + character + "%'");
+      if (rows != Rowset{i % 2 == 0 ? "11" : "4"}) ++wrong;
+    }
+    return wrong;
+  };
+  int otherWrong = -1;
+  std::thread other([&] { otherWrong = lookups(); });
+  const int wrong = lookups();
+  other.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(otherWrong, 0);
 }
 
 TEST_F(StoreFixture, DatabasesOpenReadOnly) {

@@ -23,6 +23,11 @@ void BuildDreamDb(const Sources& sources, const std::filesystem::path& file) {
   db.Exec("CREATE INDEX jm_title ON JMTable (TITLE)");
   db.Exec("CREATE INDEX jm_class ON JMTable (CLASEID)");
   db.Exec("CREATE INDEX shouji_num ON shouji (num)");
+  db.Exec("CREATE INDEX chenggu1_year ON chenggu1 (year)");
+  db.Exec("CREATE INDEX chenggu2_month ON chenggu2 (month2)");
+  db.Exec("CREATE INDEX chenggu3_day ON chenggu3 (day2)");
+  db.Exec("CREATE INDEX chenggu4_time ON chenggu4 (time)");
+  db.Exec("CREATE INDEX chenggu_weight ON chenggu (weight)");
   db.Finish();
 }
 

@@ -14,6 +14,11 @@ void BuildPillarDb(const Sources& sources, const std::filesystem::path& file) {
   for (const char* table : {"sjrs", "qtbj"}) {
     LoadTsvIfPresent(db, sources, "pillar", table);
   }
+  // A reading looks up some 130 keys; an index finds each without a scan.
+  db.Exec("CREATE INDEX shishen_jiazi ON Shishen (jiazi)");
+  db.Exec("CREATE INDEX jiazi_jiazi ON jiazi (jiazi)");
+  db.Exec("CREATE INDEX sjrs_key ON sjrs (wh, sj)");
+  db.Exec("CREATE INDEX qtbj_key ON qtbj (tg, dz)");
   db.Finish();
 }
 
