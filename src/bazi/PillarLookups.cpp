@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -47,6 +48,8 @@ ReferenceStore BoneWeightQuery(const std::string& sql) {
     ReferenceStore store(LookupConnection(kDreamDb));
     store.Open(sql);
     return store;
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     throw SilentAbort();
   }
@@ -61,7 +64,7 @@ double WeightOf(const std::string& sql) {
 
 std::string CharacterElement(std::string_view character) {
   return PillarLookup("select top 1 wh from hzwh where hz like " +
-                      QuotedSql(Concat("%", Trim(character), "%")));
+                      QuotedSql(Concat("%", JetLikeText(Trim(character)), "%")));
 }
 
 std::string TenGodOf(std::string_view dayStemAndStem) {

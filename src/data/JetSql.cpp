@@ -7,6 +7,7 @@
 
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan {
@@ -56,6 +57,52 @@ std::string SqliteString(std::string_view content) {
     if (c == '\'') out += '\'';
   }
   return out + "'";
+}
+
+// The content of a literal in SQLite quoting.
+std::string SqliteContent(std::string_view quoted) {
+  std::string content;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    content += quoted[i];
+    if (quoted[i] == '\'' && quoted[i + 1] == '\'') ++i;
+  }
+  return content;
+}
+
+// The length of the UTF-8 character that starts with byte c.
+size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0) return 4;
+  if (c >= 0xE0) return 3;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+
+// A Jet like-pattern (UTF-8) in SQLite's form with "\\" as its escape: "[x]"
+// becomes x itself, a backslash is doubled. A bracket of several characters
+// or of none is not supported.
+std::string EscapedLikePattern(std::string_view jet) {
+  std::string out;
+  for (size_t i = 0; i < jet.size();) {
+    if (jet[i] == '\\') {
+      out += "\\\\";
+      ++i;
+      continue;
+    }
+    if (jet[i] != '[') {
+      out += jet[i++];
+      continue;
+    }
+    const size_t length =
+        i + 1 < jet.size() ? Utf8Length(static_cast<unsigned char>(jet[i + 1])) : 0;
+    if (length == 0 || i + 1 + length >= jet.size() || jet[i + 1 + length] != ']') {
+      throw DataError(Utf8ToGbk("查询语句的 like 模式中有不支持的方括号"));
+    }
+    const std::string_view character = jet.substr(i + 1, length);
+    if (character == "%" || character == "_" || character == "\\") out += '\\';
+    out += character;
+    i += length + 2;
+  }
+  return out;
 }
 
 // "#2023-1-5#" or "#2023/01/05#": the date as '2023-01-05'.
@@ -145,6 +192,7 @@ class Translator {
     RefuseSecondStatement();
     MarkTextConcatenation();
     QuoteNumericTableNames();
+    TranslateLikePatterns();
   }
 
   std::string Render() {
@@ -237,6 +285,19 @@ class Translator {
         token.text = "\"" + token.text + "\"";
       }
       previous = &token;
+    }
+  }
+
+  // "like '%[%]%'": Jet's one-character brackets match that character itself.
+  // SQLite knows no brackets; the pattern gets an escape character instead.
+  void TranslateLikePatterns() {
+    for (size_t i = 0; i < tokens_.size(); ++i) {
+      if (!IsWord(tokens_[i], "like")) continue;
+      const size_t at = NextSolid(i + 1, tokens_.size());
+      if (at >= tokens_.size() || tokens_[at].kind != Kind::String) continue;
+      Token& pattern = tokens_[at];
+      if (pattern.text.find('[') == std::string::npos) continue;
+      pattern.text = SqliteString(EscapedLikePattern(SqliteContent(pattern.text))) + " escape '\\'";
     }
   }
 
@@ -363,6 +424,22 @@ class Translator {
 };
 
 }  // namespace
+
+std::string JetLikeText(std::string_view gbk) {
+  std::string out;
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    const char c = gbk[i];
+    if (static_cast<unsigned char>(c) >= 0x81 && i + 1 < gbk.size()) {
+      out += c;  // a two-byte character: its second byte may look like '[' or '_'
+      out += gbk[++i];
+    } else if (c == '%' || c == '_' || c == '[') {
+      out += Concat("[", std::string(1, c), "]");
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string TranslateJetSql(std::string_view jetSql) {
   Translator translator(Tokenize(jetSql));

@@ -20,6 +20,13 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A reference database that is missing, unreadable or damaged. Always told to
+// the user, whatever the failure policy of the lookup that met it.
+class DamagedDatabase : public DataError {
+ public:
+  using DataError::DataError;
+};
+
 // The five reference database files beside the executables.
 inline constexpr std::string_view kNamingDb = "Zorvan.dll";
 inline constexpr std::string_view kNumerologyDb = "VelFile.dll";
@@ -130,11 +137,14 @@ class SilentAbort : public std::runtime_error {
 // Any data-access error while the query opens or is read counts, and so does a
 // value read that does not convert (a text where a number belongs): Swallow
 // then yields the empty result, SilentAbort ends the user action without a
-// word, Surface lets the error go on to the window that reports it.
+// word, Surface lets the error go on to the window that reports it. A damaged
+// database is always let through.
 template <class Lookup>
 auto RunLookup(FailurePolicy policy, Lookup&& lookup) -> decltype(lookup()) {
   try {
     return lookup();
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     if (policy == FailurePolicy::Surface) throw;
   } catch (const ConversionError&) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "text/Text.h"
 
@@ -69,7 +70,8 @@ std::int32_t FiveGrids::Of(GridKind kind) const {
 int StrokeCount(std::string_view gbkText) {
   return RunLookup(FailurePolicy::SilentAbort, [gbkText] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
-    store.Open("Select num from bihua where hanzi like " + QuotedSql(Concat("%", gbkText, "%")));
+    store.Open("Select num from bihua where hanzi like " +
+               QuotedSql(Concat("%", JetLikeText(gbkText), "%")));
     // A count that is not a whole number fails the lookup like a data error.
     return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
   });
