@@ -17,6 +17,7 @@
 
 #include "TestConfig.h"
 #include "commands/Command.h"
+#include "core/program_dir.h"
 #include "data/DatabaseCheck.h"
 #include "data/JetSql.h"
 #include "data/ReferenceStore.h"
@@ -26,6 +27,7 @@ namespace zorvan {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ProgramDir;
 
 struct CliResult {
   int code;
@@ -39,55 +41,6 @@ CliResult RunChecked(const std::vector<std::string>& args) {
   const int code = cli::RunCliWithSoundData(args, out, err);
   return {code, out.str(), err.str()};
 }
-
-// A program directory of its own: the generated databases linked in, one of
-// them replaced by the test.
-class ProgramDir {
- public:
-  ProgramDir() {
-    std::string pattern = (fs::temp_directory_path() / "zorvan-check-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    for (std::string_view file : ReferenceDatabaseFiles()) {
-      fs::create_symlink(fs::path(ZORVAN_BIN_DIR) / file, dir_ / file);
-    }
-    previous_ = ProgramDirectory();
-    SetProgramDirectory(dir_.string());
-    ForgetStartupCheck();
-  }
-  ~ProgramDir() {
-    ForgetStartupCheck();
-    SetProgramDirectory(previous_);
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-  ProgramDir(const ProgramDir&) = delete;
-  ProgramDir& operator=(const ProgramDir&) = delete;
-
-  fs::path Path(std::string_view file) const { return dir_ / file; }
-
-  // A writable copy of the generated file in place of its link.
-  fs::path Copy(std::string_view file) const {
-    fs::remove(Path(file));
-    fs::copy_file(fs::path(ZORVAN_BIN_DIR) / file, Path(file));
-    return Path(file);
-  }
-
-  void Exec(std::string_view file, const std::string& sql) const {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(Path(file).c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-  }
-
- private:
-  fs::path dir_;
-  std::string previous_;
-};
 
 enum class Damage {
   Missing,
