@@ -34,11 +34,12 @@ struct DatabaseHealth {
 const std::vector<std::string_view>& ReferenceDatabaseFiles();
 
 // Checks one reference database in the program directory: it opens read-only,
-// its pages hold together (SQLite's quick check; on the two large tables the
-// file length, the first and last rows and the index are checked instead, as
-// the full check would take a third of a second), every table and column the
-// program reads is there with a plausible number of rows, and no value the
-// program reads is NULL, blank or of the wrong kind.
+// its length matches the page count of its header, its pages hold together
+// (SQLite's quick check; in the two large files per table, leaving out the two
+// large tables, as the whole check would take a third of a second), every table
+// and column the program reads is there with a plausible number of rows, and no
+// value the program reads is NULL, blank or of the wrong kind (tables over 2,000
+// rows are read at both ends). Takes some 12 ms of processor time for all five.
 DatabaseHealth CheckDatabase(std::string_view file);
 
 // The check of the databases a program needs, run once when it starts (all

@@ -47,7 +47,7 @@ std::string ReadQuoted(std::string_view text, size_t& i, char q) {
       return content;
     }
   }
-  throw DataError("Syntax error: unterminated text literal in the SQL statement");
+  throw DataError(Utf8ToGbk("查询语句有误：文字没有结束引号"));
 }
 
 std::string SqliteString(std::string_view content) {
@@ -111,7 +111,7 @@ std::string DateLiteral(std::string_view body) {
   std::replace(normalized.begin(), normalized.end(), '/', '-');
   SolarDate date;
   if (!TryParseShortDate(normalized, date)) {
-    throw DataError("Syntax error in date in query expression '#" + std::string(body) + "#'");
+    throw DataError(Utf8ToGbk("查询语句有误：日期 #" + std::string(body) + "# 无效"));
   }
   return Concat("'", FormatShortDate(date), "'");
 }
@@ -131,12 +131,13 @@ std::vector<Token> Tokenize(std::string_view sql) {
     } else if (c == '#') {
       size_t close = sql.find('#', i + 1);
       if (close == std::string_view::npos)
-        throw DataError("Syntax error: unterminated date literal");
+        throw DataError(Utf8ToGbk("查询语句有误：日期没有结束的 #"));
       tokens.push_back({Kind::String, DateLiteral(sql.substr(i + 1, close - i - 1))});
       i = close + 1;
     } else if (c == '[') {
       size_t close = sql.find(']', i + 1);
-      if (close == std::string_view::npos) throw DataError("Syntax error: unterminated [name]");
+      if (close == std::string_view::npos)
+        throw DataError(Utf8ToGbk("查询语句有误：名字没有结束的 ]"));
       std::string name(sql.substr(i + 1, close - i - 1));
       tokens.push_back({Kind::Identifier, "\"" + name + "\""});
       i = close + 1;
@@ -216,18 +217,16 @@ class Translator {
     std::vector<size_t> open;
     for (size_t i = 0; i < tokens_.size(); ++i) {
       if (IsSymbol(tokens_[i], "(")) {
-        if (open.size() >= kMaxNesting)
-          throw DataError("Syntax error: the SQL statement is nested too deeply");
+        if (open.size() >= kMaxNesting) throw DataError(Utf8ToGbk("查询语句有误：括号嵌套太深"));
         open.push_back(i);
       } else if (IsSymbol(tokens_[i], ")")) {
-        if (open.empty())
-          throw DataError("Syntax error: unbalanced parentheses in the SQL statement");
+        if (open.empty()) throw DataError(Utf8ToGbk("查询语句有误：括号不成对"));
         match_[open.back()] = i;
         match_[i] = open.back();
         open.pop_back();
       }
     }
-    if (!open.empty()) throw DataError("Syntax error: unbalanced parentheses in the SQL statement");
+    if (!open.empty()) throw DataError(Utf8ToGbk("查询语句有误：括号不成对"));
   }
 
   // One statement per text: a ";" may only end it.
@@ -236,7 +235,7 @@ class Translator {
       if (!IsSymbol(tokens_[i], ";")) continue;
       for (size_t k = i + 1; k < tokens_.size(); ++k) {
         if (tokens_[k].kind != Kind::Space && !IsSymbol(tokens_[k], ";"))
-          throw DataError("Characters found after end of SQL statement");
+          throw DataError(Utf8ToGbk("查询语句有误：语句结束后还有文字"));
       }
       return;
     }
@@ -381,7 +380,7 @@ class Translator {
     if (t < end && IsWord(tokens_[t], "top")) {
       size_t n = NextSolid(t + 1, end);
       if (n >= end || tokens_[n].kind != Kind::Number)
-        throw DataError("Syntax error: top needs a number");
+        throw DataError(Utf8ToGbk("查询语句有误：top 后面要有数字"));
       top = tokens_[n].text;
       bodyStart = n + 1;
     }
@@ -403,7 +402,8 @@ class Translator {
       // text grows in step with the statement however deep they nest.
       size_t from =
           FindAtDepth(bodyStart, order, [this](size_t k) { return IsWord(tokens_[k], "from"); });
-      if (from == order) throw DataError("Syntax error: top with order by needs a from clause");
+      if (from == order)
+        throw DataError(Utf8ToGbk("查询语句有误：带 order by 的 top 需要 from 子句"));
       size_t by = NextSolid(NextSolid(order + 1, end) + 1, end);
       std::string columns = RenderRange(bodyStart, from);
       ++insideRankedSource_;
