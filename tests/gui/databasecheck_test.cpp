@@ -15,8 +15,11 @@
 
 #include "app/AppSetup.h"
 #include "app/ZorvanMain.h"
+#include "bazi/BaziReport.h"
 #include "core/program_dir.h"
+#include "text/Gbk.h"
 #include "windows/AlmanacWindow.h"
+#include "windows/BaziReportWindow.h"
 #include "windows/CommandGuard.h"
 #include "windows/DreamWindow.h"
 #include "windows/InfoMessage.h"
@@ -90,7 +93,8 @@ class DatabaseCheckTest : public QObject {
              QString());
   }
 
-  // The naming run, the dream and the almanac windows refuse to start.
+  // The naming run, the dream and the almanac windows refuse to start; the
+  // eight-characters reading says why instead of showing a reading.
   void commandsOnAFailedFileSaySo() {
     {
       auto dir = Damaged("Zorvan.dll", "DELETE FROM word");
@@ -117,6 +121,19 @@ class DatabaseCheckTest : public QObject {
       RunGuarded(nullptr, [] { TFormHuangdao window; });
       QCOMPARE(messages_.size(), 1);
       QVERIFY(messages_[0].contains(QStringLiteral("参考数据库 VelBirth.dll 已损坏")));
+    }
+    messages_.clear();
+    {
+      // 八字奥秘 with an emptied nayin table: no reading with empty columns.
+      auto dir = Damaged("Tgcode.dll", "DELETE FROM jiazi");
+      QPlainTextEdit pane;
+      pane.setPlainText(QStringLiteral("上一次的内容"));
+      const BaziInputs inputs{Gbk("李"), "1984", "02", "04", Gbk("午 12"), "00", Gbk("男"), 0};
+      QVERIFY(ShowBaziReport(nullptr, inputs, &pane, nullptr) == nullptr);
+      QCOMPARE(messages_.size(), 1);
+      QVERIFY(
+          messages_[0].contains(QStringLiteral("参考数据库 Tgcode.dll 已损坏（表 jiazi 是空的）")));
+      QCOMPARE(pane.toPlainText(), QStringLiteral("上一次的内容"));
     }
   }
 
