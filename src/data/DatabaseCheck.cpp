@@ -226,7 +226,6 @@ DatabaseHealth EngineFault(const std::string& path, int code) {
     case SQLITE_CORRUPT:
       return Health(path, DatabaseFault::Damaged, "数据页损坏");
     case SQLITE_PERM:
-    case SQLITE_AUTH:
       return Health(path, DatabaseFault::Unreadable, "没有读取权限");
     default:
       return Health(path, DatabaseFault::Damaged, "读取时出错");
@@ -486,6 +485,10 @@ std::exception_ptr QueryFailure(sqlite3* sqlite, const std::string& path) {
   const int code = sqlite3_extended_errcode(sqlite);
   const std::string detail = sqlite3_errmsg(sqlite);
   const std::string file = BareName(path);
+  if ((code & 0xFF) == SQLITE_AUTH) {
+    return std::make_exception_ptr(
+        DataError(Gbk("参考数据库 ") + file + Gbk(" 只能读取，这条语句不被允许")));
+  }
   if ((code & 0xFF) != SQLITE_ERROR) {
     // The file itself tells first why it cannot be read (a directory, a file
     // cut short); otherwise the engine's code does.

@@ -9,7 +9,6 @@ namespace zorvan {
 // character of two bytes counts as one, and so does a single byte). Longer
 // input is refused with a message before any work starts.
 inline constexpr size_t kSurnameLimit = 4;          // 复姓 and the rarer longer surnames fit
-inline constexpr size_t kGivenNameLimit = 2;        // the given name
 inline constexpr size_t kDreamThemeLimit = 20;      // a dream theme to look up
 inline constexpr size_t kCharacterListLimit = 100;  // characters whose strokes or elements to list
 
