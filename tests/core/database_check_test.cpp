@@ -118,24 +118,19 @@ std::string Apply(const ProgramDir& dir, const FileCase& f, Damage damage) {
       return head + " 已损坏（文件不完整），请重新安装 Zorvan。";
     }
     case Damage::TableDropped:
-      dir.Copy(f.file);
-      dir.Exec(f.file, "DROP TABLE \"" + table + "\"");
+      dir.Damage(f.file, "DROP TABLE \"" + table + "\"");
       return head + " 已损坏（缺少表 " + table + "），请重新安装 Zorvan。";
     case Damage::ColumnRenamed:
-      dir.Copy(f.file);
-      dir.Exec(f.file, "ALTER TABLE \"" + table + "\" RENAME COLUMN " + column + " TO renamed");
+      dir.Damage(f.file, "ALTER TABLE \"" + table + "\" RENAME COLUMN " + column + " TO renamed");
       return head + " 已损坏（表 " + table + " 缺少列 " + column + "），请重新安装 Zorvan。";
     case Damage::TypesSwapped:
-      dir.Copy(f.file);
-      dir.Exec(f.file, f.swap);
+      dir.Damage(f.file, f.swap);
       return head + " 已损坏（表 " + table + " 的列 " + column + " 有 ";
     case Damage::Nulls:
-      dir.Copy(f.file);
-      dir.Exec(f.file, "UPDATE \"" + table + "\" SET " + column + " = NULL");
+      dir.Damage(f.file, "UPDATE \"" + table + "\" SET " + column + " = NULL");
       return head + " 已损坏（表 " + table + " 的列 " + column + " 有 ";
     case Damage::EmptyTable:
-      dir.Copy(f.file);
-      dir.Exec(f.file, "DELETE FROM \"" + table + "\"");
+      dir.Damage(f.file, "DELETE FROM \"" + table + "\"");
       return head + " 已损坏（表 " + table + " 是空的），请重新安装 Zorvan。";
   }
   return {};
@@ -245,8 +240,7 @@ TEST(DatabaseCheck, NoScoreFromANullGradeTable) {
   ASSERT_EQ(healthy.code, 0);
   EXPECT_NE(healthy.out.find("综合评分\t75"), std::string::npos) << healthy.out;
 
-  dir.Copy("VelFile.dll");
-  dir.Exec("VelFile.dll", "UPDATE sancai SET djc = NULL");
+  dir.Damage("VelFile.dll", "UPDATE sancai SET djc = NULL");
   ForgetStartupCheck();
   const CliResult damaged = RunChecked({"grids", "王", "明"});
   EXPECT_EQ(damaged.code, 1);
@@ -255,8 +249,7 @@ TEST(DatabaseCheck, NoScoreFromANullGradeTable) {
             "参考数据库 VelFile.dll 已损坏（表 sancai 的列 djc 有 125 个空值），请重新安装 "
             "Zorvan。\n");
   // The exact text of a dropped reading table.
-  dir.Copy("VelFile.dll");
-  dir.Exec("VelFile.dll", "DROP TABLE sancai2009");
+  dir.Damage("VelFile.dll", "DROP TABLE sancai2009");
   EXPECT_EQ(GbkToUtf8(CheckDatabase("VelFile.dll").message),
             "参考数据库 VelFile.dll 已损坏（缺少表 sancai2009），请重新安装 Zorvan。");
 }
@@ -264,8 +257,7 @@ TEST(DatabaseCheck, NoScoreFromANullGradeTable) {
 // After a failed start-up check the file is not opened again: every open says why.
 TEST(DatabaseCheck, AFailedFileIsNotOpenedAgain) {
   ProgramDir dir;
-  dir.Copy("dream.dll");
-  dir.Exec("dream.dll", "DELETE FROM Tclass");
+  dir.Damage("dream.dll", "DELETE FROM Tclass");
   RunStartupCheck();
   ASSERT_TRUE(FailedAtStartup("dream.dll").has_value());
   EXPECT_FALSE(FailedAtStartup("VelFile.dll").has_value());

@@ -52,6 +52,12 @@ class ProgramDir {
     return Path(file);
   }
 
+  // A copy of the generated file changed by `sql`.
+  void Damage(std::string_view file, const std::string& sql) const {
+    Copy(file);
+    Exec(file, sql);
+  }
+
   // Runs SQL on a copy made by Copy().
   void Exec(std::string_view file, const std::string& sql) const {
     sqlite3* db = nullptr;

@@ -36,8 +36,7 @@ class DatabaseCheckTest : public QObject {
   // One damaged copy among the generated databases, checked as at start.
   std::unique_ptr<testing::ProgramDir> Damaged(std::string_view file, const std::string& sql) {
     auto dir = std::make_unique<testing::ProgramDir>();
-    dir->Copy(file);
-    dir->Exec(file, sql);
+    dir->Damage(file, sql);
     RunStartupCheck();
     return dir;
   }
