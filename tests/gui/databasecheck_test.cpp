@@ -19,11 +19,13 @@
 #include "core/program_dir.h"
 #include "text/Gbk.h"
 #include "windows/AlmanacWindow.h"
+#include "windows/ArticleWindow.h"
 #include "windows/BaziReportWindow.h"
 #include "windows/CommandGuard.h"
 #include "windows/DreamWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/NameAnalysisWindow.h"
+#include "windows/NumberWindow.h"
 
 using namespace zorvan;
 
@@ -120,6 +122,28 @@ class DatabaseCheckTest : public QObject {
       RunGuarded(nullptr, [] { TFormHuangdao window; });
       QCOMPARE(messages_.size(), 1);
       QVERIFY(messages_[0].contains(QStringLiteral("参考数据库 VelBirth.dll 已损坏")));
+    }
+    messages_.clear();
+    {
+      // A knowledge article and the phone reading on files that failed.
+      auto birth = Damaged("VelBirth.dll", "DROP TABLE Noter");
+      RunGuarded(nullptr, [] { OpenArticle(nullptr, "XM016"); });
+      QCOMPARE(messages_.size(), 1);
+      QVERIFY(
+          messages_[0].contains(QStringLiteral("参考数据库 VelBirth.dll 已损坏（缺少表 Noter）")));
+    }
+    messages_.clear();
+    {
+      auto dream = Damaged("dream.dll", "UPDATE shouji SET title = NULL");
+      TFrm_SJcs window;
+      window.show();
+      const QString before = window.NumberLine->text();
+      window.Number->setText(QStringLiteral("13912345678"));
+      QTest::keyClick(window.Number, Qt::Key_Return);
+      QCOMPARE(messages_.size(), 1);
+      QVERIFY(messages_[0].contains(
+          QStringLiteral("参考数据库 dream.dll 已损坏（表 shouji 的列 title")));
+      QCOMPARE(window.NumberLine->text(), before);
     }
     messages_.clear();
     {
