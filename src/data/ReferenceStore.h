@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 struct sqlite3;
@@ -130,7 +131,7 @@ enum class FailurePolicy {
 // catch it and show nothing.
 class SilentAbort : public std::runtime_error {
  public:
-  SilentAbort() : std::runtime_error("action abandoned") {}
+  SilentAbort() : std::runtime_error(Utf8ToGbk("参考数据查询失败，操作已中止")) {}
 };
 
 // Runs one lookup (open the query, read its row) under its failure policy.
