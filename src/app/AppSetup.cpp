@@ -1,11 +1,18 @@
 #include "app/AppSetup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTranslator>
 
+#include "data/DatabaseCheck.h"
 #include "windows/GlyphIcon.h"
+#include "windows/InfoMessage.h"
+#include "windows/QtText.h"
 
 namespace zorvan {
 
@@ -24,6 +31,27 @@ void SetUpApplication() {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
+}
+
+void TellDatabaseCheck(QMainWindow& window, const std::vector<DatabaseHealth>& results) {
+  QStringList files;
+  QStringList messages;
+  for (const DatabaseHealth& health : results) {
+    if (health.Sound()) continue;
+    files << FromGbk(health.file);
+    messages << FromGbk(health.message);
+  }
+  if (files.isEmpty()) return;
+  auto* notice =
+      new QLabel(QStringLiteral("参考数据库有问题：") + files.join(QStringLiteral("、")));
+  notice->setObjectName(QStringLiteral("StatusDatabase"));
+  notice->setToolTip(messages.join(QChar(u'\n')));
+  notice->setStyleSheet(QStringLiteral("color: #B71C1C;"));
+  window.statusBar()->addPermanentWidget(notice);
+  // After the window is shown, so the message stands in front of it.
+  const QString text = messages.join(QChar(u'\n'));
+  QMetaObject::invokeMethod(
+      &window, [&window, text] { ShowErrorReport(text, &window); }, Qt::QueuedConnection);
 }
 
 }  // namespace zorvan

@@ -32,12 +32,14 @@
 #include <limits>
 
 #include "bazi/BaziReport.h"
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "naming/Combinations.h"
 #include "naming/NamingInputs.h"
 #include "naming/NamingRun.h"
 #include "reports/InfoPages.h"
 #include "tables/OmenPages.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 #include "windows/AlmanacWindow.h"
 #include "windows/ArticleWindow.h"
@@ -197,7 +199,9 @@ void TFrmQiming::OpenDatabase() {
     connection_ = std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb));
     lookup_ = std::make_unique<ReferenceStore>(connection_);
   } catch (const DataError& e) {
-    // Reported like any data error; the window still opens.
+    // Reported like any data error (once: the start-up check may have told
+    // already); the window still opens.
+    if (FailedAtStartup(kNamingDb)) return;
     QString text = FromGbk(e.what());
     QMetaObject::invokeMethod(
         this, [this, text] { ShowErrorReport(text, this); }, Qt::QueuedConnection);
@@ -356,6 +360,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
 
   Xing = Edit(QString(), QStringLiteral("姓氏"), 80);
   Xing->setObjectName(QStringLiteral("Xing"));
+  Xing->setMaxLength(static_cast<int>(kSurnameLimit));
   CBsex = FixedList({QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("性别"));
   CBsex->setObjectName(QStringLiteral("CBsex"));
   ComDate = FixedList({QStringLiteral("公历"), QStringLiteral("农历")}, QStringLiteral("生日"));
@@ -598,6 +603,7 @@ void TFrmQiming::CBXingshiClick() {
 void TFrmQiming::CBFeeXXClick() { RefreshIfSurname(); }
 
 void TFrmQiming::StartNaming() {
+  RequireSoundDatabases({kNamingDb});
   // A run still in progress runs to its end first (unless it was stopped);
   // the new run clears the panes, so what the old one left queued is dropped.
   EndWorker(Leftovers::Drop);

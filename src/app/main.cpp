@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <future>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include "ZorvanVersion.h"
 #include "app/AppSetup.h"
 #include "app/ZorvanMain.h"
+#include "data/DatabaseCheck.h"
 
 int main(int argc, char** argv) {
   // The two questions a packaged program answers without opening a window.
@@ -20,9 +23,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   zorvan::PrepareProcessLocale();
+  // The reference databases are checked while Qt starts up; the result is
+  // needed before the main window opens the naming database.
+  auto check = std::async(std::launch::async, [] { return zorvan::RunStartupCheck(); });
   QApplication app(argc, argv);
   zorvan::SetUpApplication();
+  const std::vector<zorvan::DatabaseHealth> databases = check.get();
   zorvan::TFrmQiming window;
   window.show();
+  zorvan::TellDatabaseCheck(window, databases);
   return QApplication::exec();
 }

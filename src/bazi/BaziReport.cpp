@@ -5,9 +5,11 @@
 #include "calendar/BirthDate.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 
 namespace zorvan {
@@ -188,6 +190,11 @@ void WriteReport(const std::string& surname, const BirthData& b, const std::stri
 BaziReportResult BuildBaziReport(const BaziInputs& inputs, const SolarDate& today) {
   const std::string surname = Trim(inputs.surname);
   if (surname.empty()) return Message("姓不能为空!");
+  if (std::string tooLong = SurnameTooLong(surname); !tooLong.empty()) {
+    BaziReportResult result = Message("");
+    result.message = tooLong;
+    return result;
+  }
   BirthData b;
   b.year = Trim(inputs.year);
   if (b.year.empty()) return Message("请选择出生年!");
@@ -214,9 +221,16 @@ BaziReportResult BuildBaziReport(const BaziInputs& inputs, const SolarDate& toda
   BaziReportResult result;
   result.replacesPane = true;
   try {
+    RequireSoundDatabases({kPillarDb, kDreamDb});
     WriteReport(surname, b, inputs.minute, Trim(inputs.sex), today, result);
   } catch (const SilentAbort&) {
     result.outcome = BaziReportResult::Outcome::Abandoned;
+  } catch (const DamagedDatabase& e) {
+    // Nothing built from a damaged database is shown.
+    result.lines.clear();
+    result.replacesPane = false;
+    result.outcome = BaziReportResult::Outcome::Error;
+    result.message = e.what();
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #include "bazi/PillarLookups.h"
 
+#include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -29,6 +30,8 @@ ReferenceStore BoneWeightQuery(const std::string& sql) {
     ReferenceStore store(ConnectionStringFor(kDreamDb));
     store.Open(sql);
     return store;
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     throw SilentAbort();
   }
@@ -43,7 +46,7 @@ double WeightOf(const std::string& sql) {
 
 std::string CharacterElement(std::string_view character) {
   return PillarLookup("select top 1 wh from hzwh where hz like " +
-                      QuotedSql(Concat("%", Trim(character), "%")));
+                      QuotedSql(Concat("%", JetLikeText(Trim(character)), "%")));
 }
 
 std::string TenGodOf(std::string_view dayStemAndStem) {

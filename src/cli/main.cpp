@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return zorvan::cli::RunCli(args, std::cout, std::cerr);
+  return zorvan::cli::RunCliWithSoundData(args, std::cout, std::cerr);
 }

@@ -7,6 +7,7 @@
 
 #include "data/ReferenceStore.h"
 #include "text/DateText.h"
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 namespace zorvan {
@@ -46,7 +47,7 @@ std::string ReadQuoted(std::string_view text, size_t& i, char q) {
       return content;
     }
   }
-  throw DataError("Syntax error: unterminated text literal in the SQL statement");
+  throw DataError(Utf8ToGbk("查询语句有误：文字没有结束引号"));
 }
 
 std::string SqliteString(std::string_view content) {
@@ -58,13 +59,59 @@ std::string SqliteString(std::string_view content) {
   return out + "'";
 }
 
+// The content of a literal in SQLite quoting.
+std::string SqliteContent(std::string_view quoted) {
+  std::string content;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    content += quoted[i];
+    if (quoted[i] == '\'' && quoted[i + 1] == '\'') ++i;
+  }
+  return content;
+}
+
+// The length of the UTF-8 character that starts with byte c.
+size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0) return 4;
+  if (c >= 0xE0) return 3;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+
+// A Jet like-pattern (UTF-8) in SQLite's form with "\\" as its escape: "[x]"
+// becomes x itself, a backslash is doubled. A bracket of several characters
+// or of none is not supported.
+std::string EscapedLikePattern(std::string_view jet) {
+  std::string out;
+  for (size_t i = 0; i < jet.size();) {
+    if (jet[i] == '\\') {
+      out += "\\\\";
+      ++i;
+      continue;
+    }
+    if (jet[i] != '[') {
+      out += jet[i++];
+      continue;
+    }
+    const size_t length =
+        i + 1 < jet.size() ? Utf8Length(static_cast<unsigned char>(jet[i + 1])) : 0;
+    if (length == 0 || i + 1 + length >= jet.size() || jet[i + 1 + length] != ']') {
+      throw DataError(Utf8ToGbk("查询语句的 like 模式中有不支持的方括号"));
+    }
+    const std::string_view character = jet.substr(i + 1, length);
+    if (character == "%" || character == "_" || character == "\\") out += '\\';
+    out += character;
+    i += length + 2;
+  }
+  return out;
+}
+
 // "#2023-1-5#" or "#2023/01/05#": the date as '2023-01-05'.
 std::string DateLiteral(std::string_view body) {
   std::string normalized(body);
   std::replace(normalized.begin(), normalized.end(), '/', '-');
   SolarDate date;
   if (!TryParseShortDate(normalized, date)) {
-    throw DataError("Syntax error in date in query expression '#" + std::string(body) + "#'");
+    throw DataError(Utf8ToGbk("查询语句有误：日期 #" + std::string(body) + "# 无效"));
   }
   return Concat("'", FormatShortDate(date), "'");
 }
@@ -84,12 +131,13 @@ std::vector<Token> Tokenize(std::string_view sql) {
     } else if (c == '#') {
       size_t close = sql.find('#', i + 1);
       if (close == std::string_view::npos)
-        throw DataError("Syntax error: unterminated date literal");
+        throw DataError(Utf8ToGbk("查询语句有误：日期没有结束的 #"));
       tokens.push_back({Kind::String, DateLiteral(sql.substr(i + 1, close - i - 1))});
       i = close + 1;
     } else if (c == '[') {
       size_t close = sql.find(']', i + 1);
-      if (close == std::string_view::npos) throw DataError("Syntax error: unterminated [name]");
+      if (close == std::string_view::npos)
+        throw DataError(Utf8ToGbk("查询语句有误：名字没有结束的 ]"));
       std::string name(sql.substr(i + 1, close - i - 1));
       tokens.push_back({Kind::Identifier, "\"" + name + "\""});
       i = close + 1;
@@ -145,6 +193,7 @@ class Translator {
     RefuseSecondStatement();
     MarkTextConcatenation();
     QuoteNumericTableNames();
+    TranslateLikePatterns();
   }
 
   std::string Render() {
@@ -168,18 +217,16 @@ class Translator {
     std::vector<size_t> open;
     for (size_t i = 0; i < tokens_.size(); ++i) {
       if (IsSymbol(tokens_[i], "(")) {
-        if (open.size() >= kMaxNesting)
-          throw DataError("Syntax error: the SQL statement is nested too deeply");
+        if (open.size() >= kMaxNesting) throw DataError(Utf8ToGbk("查询语句有误：括号嵌套太深"));
         open.push_back(i);
       } else if (IsSymbol(tokens_[i], ")")) {
-        if (open.empty())
-          throw DataError("Syntax error: unbalanced parentheses in the SQL statement");
+        if (open.empty()) throw DataError(Utf8ToGbk("查询语句有误：括号不成对"));
         match_[open.back()] = i;
         match_[i] = open.back();
         open.pop_back();
       }
     }
-    if (!open.empty()) throw DataError("Syntax error: unbalanced parentheses in the SQL statement");
+    if (!open.empty()) throw DataError(Utf8ToGbk("查询语句有误：括号不成对"));
   }
 
   // One statement per text: a ";" may only end it.
@@ -188,7 +235,7 @@ class Translator {
       if (!IsSymbol(tokens_[i], ";")) continue;
       for (size_t k = i + 1; k < tokens_.size(); ++k) {
         if (tokens_[k].kind != Kind::Space && !IsSymbol(tokens_[k], ";"))
-          throw DataError("Characters found after end of SQL statement");
+          throw DataError(Utf8ToGbk("查询语句有误：语句结束后还有文字"));
       }
       return;
     }
@@ -237,6 +284,19 @@ class Translator {
         token.text = "\"" + token.text + "\"";
       }
       previous = &token;
+    }
+  }
+
+  // "like '%[%]%'": Jet's one-character brackets match that character itself.
+  // SQLite knows no brackets; the pattern gets an escape character instead.
+  void TranslateLikePatterns() {
+    for (size_t i = 0; i < tokens_.size(); ++i) {
+      if (!IsWord(tokens_[i], "like")) continue;
+      const size_t at = NextSolid(i + 1, tokens_.size());
+      if (at >= tokens_.size() || tokens_[at].kind != Kind::String) continue;
+      Token& pattern = tokens_[at];
+      if (pattern.text.find('[') == std::string::npos) continue;
+      pattern.text = SqliteString(EscapedLikePattern(SqliteContent(pattern.text))) + " escape '\\'";
     }
   }
 
@@ -320,7 +380,7 @@ class Translator {
     if (t < end && IsWord(tokens_[t], "top")) {
       size_t n = NextSolid(t + 1, end);
       if (n >= end || tokens_[n].kind != Kind::Number)
-        throw DataError("Syntax error: top needs a number");
+        throw DataError(Utf8ToGbk("查询语句有误：top 后面要有数字"));
       top = tokens_[n].text;
       bodyStart = n + 1;
     }
@@ -342,7 +402,8 @@ class Translator {
       // text grows in step with the statement however deep they nest.
       size_t from =
           FindAtDepth(bodyStart, order, [this](size_t k) { return IsWord(tokens_[k], "from"); });
-      if (from == order) throw DataError("Syntax error: top with order by needs a from clause");
+      if (from == order)
+        throw DataError(Utf8ToGbk("查询语句有误：带 order by 的 top 需要 from 子句"));
       size_t by = NextSolid(NextSolid(order + 1, end) + 1, end);
       std::string columns = RenderRange(bodyStart, from);
       ++insideRankedSource_;
@@ -363,6 +424,22 @@ class Translator {
 };
 
 }  // namespace
+
+std::string JetLikeText(std::string_view gbk) {
+  std::string out;
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    const char c = gbk[i];
+    if (static_cast<unsigned char>(c) >= 0x81 && i + 1 < gbk.size()) {
+      out += c;  // a two-byte character: its second byte may look like '[' or '_'
+      out += gbk[++i];
+    } else if (c == '%' || c == '_' || c == '[') {
+      out += Concat("[", std::string(1, c), "]");
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string TranslateJetSql(std::string_view jetSql) {
   Translator translator(Tokenize(jetSql));

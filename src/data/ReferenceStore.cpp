@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ZorvanVersion.h"
+#include "data/DatabaseCheck.h"
 #include "data/JetSql.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -139,7 +140,9 @@ int ReferenceConnection::OnlyReading(void*, int action, const char*, const char*
 
 ReferenceConnection::ReferenceConnection(std::string_view connectionString)
     : file_(DataSourceOf(connectionString)) {
-  if (file_.empty()) throw DataError("The connection text names no data source");
+  if (file_.empty()) throw DataError(Gbk("连接文本中没有指明数据库文件"));
+  // A database the start-up check found wanting is not opened again.
+  if (auto failed = FailedAtStartup(file_)) throw DamagedDatabase(failed->message);
   OpenFile();
 }
 
@@ -158,7 +161,7 @@ void ReferenceConnection::OpenFile() {
   }
   if (rc != SQLITE_OK) {
     CloseFile();
-    throw DataError("Could not find file '" + file_ + "'.");
+    std::rethrow_exception(OpenFailure(file_));
   }
   // The reference databases are only read: anything but reading (vacuum into
   // a file, attaching another, pragmas) is refused when it is prepared.
@@ -202,7 +205,7 @@ void ReferenceStore::Open(std::string_view sql) {
   Close();
   if (ownsConnection_) connection_ = ThreadConnection(connectionString_);
   if (connection_) connection_->Refresh();
-  if (!connection_ || connection_->Handle() == nullptr) throw DataError("The connection is closed");
+  if (!connection_ || connection_->Handle() == nullptr) throw DataError(Gbk("数据库连接已关闭"));
   sqlite3* db = connection_->Handle();
   StatementCache& cache = connection_->Statements();
   sqlite3_stmt* statement = cache.Find(sql);
@@ -211,21 +214,19 @@ void ReferenceStore::Open(std::string_view sql) {
     if (sqlite3_prepare_v2(db, translated.c_str(), static_cast<int>(translated.size()), &statement,
                            nullptr) != SQLITE_OK) {
       // SQLite reads a file's header only when it first prepares a statement.
-      std::string message = sqlite3_extended_errcode(db) == SQLITE_NOTADB
-                                ? "Unrecognized database format '" + connection_->FileName() + "'"
-                                : sqlite3_errmsg(db);
+      std::exception_ptr error = QueryFailure(db, connection_->FileName());
       sqlite3_finalize(statement);
       Close();
-      throw DataError(Utf8ToGbk(message));
+      std::rethrow_exception(error);
     }
     if (statement == nullptr) {
       Close();
-      throw DataError("The SQL statement is empty");
+      throw DataError(Gbk("查询语句是空的"));
     }
     if (!sqlite3_stmt_readonly(statement)) {
       sqlite3_finalize(statement);
       Close();
-      throw DataError("The reference databases can only be read");
+      throw DataError(Gbk("参考数据库只能读取，不能修改"));
     }
     cache.Keep(sql, statement);
   }
@@ -261,9 +262,9 @@ void ReferenceStore::Open(std::string_view sql) {
     rows_.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) {
-    std::string message = sqlite3_errmsg(db);
+    std::exception_ptr error = QueryFailure(db, connection_->FileName());
     Close();
-    throw DataError(Utf8ToGbk(message));
+    std::rethrow_exception(error);
   }
   open_ = true;
   current_ = 0;
@@ -271,7 +272,7 @@ void ReferenceStore::Open(std::string_view sql) {
 
 void ReferenceStore::MoveTo(int recordNumber) {
   if (recordNumber < 1 || recordNumber > RecordCount()) {
-    throw DataError("Record " + std::to_string(recordNumber) + " is out of range");
+    throw DataError(Gbk("记录号 ") + std::to_string(recordNumber) + Gbk(" 超出范围"));
   }
   current_ = static_cast<size_t>(recordNumber - 1);
 }
@@ -281,14 +282,16 @@ int ReferenceStore::ColumnIndex(std::string_view column) const {
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (strcasecmp(columns_[i].c_str(), wanted.c_str()) == 0) return static_cast<int>(i);
   }
-  throw DataError("Field '" + wanted + "' not found");
+  const std::string file = connection_ ? connection_->FileName() : std::string();
+  throw DataError(Gbk("数据库 ") + file.substr(file.rfind('/') + 1) + Gbk(" 的查询结果中没有列 ") +
+                  wanted);
 }
 
 const ReferenceStore::Value& ReferenceStore::At(int position) const {
-  if (!open_) throw DataError("Cannot perform this operation on a closed dataset");
-  if (Eof()) throw DataError("Either BOF or EOF is True, or the current record has been deleted");
+  if (!open_) throw DataError(Gbk("查询尚未打开"));
+  if (Eof()) throw DataError(Gbk("当前没有可读的记录"));
   if (position < 0 || position >= FieldCount()) {
-    throw DataError("Field index " + std::to_string(position) + " out of range");
+    throw DataError(Gbk("列序号 ") + std::to_string(position) + Gbk(" 超出范围"));
   }
   return rows_[current_][static_cast<size_t>(position)];
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/StatementCache.h"
+#include "text/Gbk.h"
 #include "text/Text.h"
 
 struct sqlite3;
@@ -20,6 +21,13 @@ namespace zorvan {
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A reference database that is missing, unreadable or damaged. Always told to
+// the user, whatever the failure policy of the lookup that met it.
+class DamagedDatabase : public DataError {
+ public:
+  using DataError::DataError;
 };
 
 // The five reference database files beside the executables.
@@ -149,18 +157,21 @@ enum class FailurePolicy {
 // catch it and show nothing.
 class SilentAbort : public std::runtime_error {
  public:
-  SilentAbort() : std::runtime_error("action abandoned") {}
+  SilentAbort() : std::runtime_error(Utf8ToGbk("参考数据查询失败，操作已中止")) {}
 };
 
 // Runs one lookup (open the query, read its row) under its failure policy.
 // Any data-access error while the query opens or is read counts, and so does a
 // value read that does not convert (a text where a number belongs): Swallow
 // then yields the empty result, SilentAbort ends the user action without a
-// word, Surface lets the error go on to the window that reports it.
+// word, Surface lets the error go on to the window that reports it. A damaged
+// database is always let through.
 template <class Lookup>
 auto RunLookup(FailurePolicy policy, Lookup&& lookup) -> decltype(lookup()) {
   try {
     return lookup();
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     if (policy == FailurePolicy::Surface) throw;
   } catch (const ConversionError&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -116,7 +117,8 @@ std::int32_t FiveGrids::Of(GridKind kind) const {
 int StrokeCount(std::string_view gbkText) {
   return RunLookup(FailurePolicy::SilentAbort, [gbkText] {
     ReferenceStore store(ConnectionStringFor(kNumerologyDb));
-    store.Open("Select num from bihua where hanzi like " + QuotedSql(Concat("%", gbkText, "%")));
+    store.Open("Select num from bihua where hanzi like " +
+               QuotedSql(Concat("%", JetLikeText(gbkText), "%")));
     // A count that is not a whole number fails the lookup like a data error.
     return store.IsEmpty() ? 0 : StrToInt(store.FieldText(0));
   });

@@ -3,6 +3,7 @@
 #include "calendar/BirthDate.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "numerology/Grids.h"
 #include "numerology/NumberFortune.h"
@@ -160,10 +161,17 @@ NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate
   NameAnalysisResult result;
   result.replacesPane = true;
   try {
+    RequireSoundDatabases({kNumerologyDb});
     WriteReport(surname, given, birth.solar, birth.lunar, birthHour.text, Trim(inputs.minute),
                 today, result.lines);
   } catch (const SilentAbort&) {
     result.outcome = NameAnalysisResult::Outcome::Abandoned;
+  } catch (const DamagedDatabase& e) {
+    // Nothing built from a damaged database is shown.
+    result.lines.clear();
+    result.replacesPane = false;
+    result.outcome = NameAnalysisResult::Outcome::Error;
+    result.message = e.what();
   } catch (const DataError& e) {
     result.outcome = NameAnalysisResult::Outcome::Error;
     result.message = e.what();

@@ -1,5 +1,6 @@
 #include "reports/DreamBook.h"
 
+#include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
 #include "text/Text.h"
@@ -72,6 +73,8 @@ std::vector<std::string> DreamCategories(ReferenceStore& query) {
   try {
     query.Close();
     query.Open("Select ZMID,ZMCLASS from Tclass order by ZMID asc");
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     return names;
   }
@@ -87,6 +90,8 @@ std::vector<std::string> DreamEntries(std::string_view category, ReferenceStore&
     query.Open(
         " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = " +
         QuotedSql(Trim(category)) + ")");
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     throw SilentAbort();
   }
@@ -100,10 +105,12 @@ DreamLookup LookUpDream(std::string_view theme, bool exact, ReferenceStore& quer
   const std::string sql =
       exact ? "select top 1 TITLE,CONENT from JMTable where TITLE = " + QuotedSql(theme)
             : "select TITLE,CONENT from JMTable where TITLE like " +
-                  QuotedSql(Concat("%", theme, "%"));
+                  QuotedSql(Concat("%", JetLikeText(theme), "%"));
   try {
     query.Close();
     query.Open(sql);
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     return result;
   }

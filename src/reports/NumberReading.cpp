@@ -60,6 +60,8 @@ NumberReading ReadPhoneNumber(std::string_view fieldText) {
   ReferenceStore query(ConnectionStringFor(kDreamDb));
   try {
     query.Open("select title,jx,content from shouji where num = '" + key + "'");
+  } catch (const DamagedDatabase&) {
+    throw;
   } catch (const DataError&) {
     throw SilentAbort();
   }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/Clock.h"
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "reports/AlmanacDay.h"
 #include "reports/InfoPages.h"
@@ -70,6 +71,8 @@ QGroupBox* Group(const QString& title, QWidget* content) {
 TFormHuangdao::TFormHuangdao(QWidget* parent)
     : QDialog(parent, Qt::Window),
       query_(std::make_unique<ReferenceStore>(ConnectionStringFor(kBirthDb))) {
+  // Without a sound almanac database the window has nothing to show.
+  RequireSoundDatabases({kBirthDb});
   setObjectName(QStringLiteral("FormHuangdao"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("黄道吉日"));

@@ -100,6 +100,8 @@ TFrmNote* OpenArticle(QWidget* parent, const std::string& gbkCode) {
   Article article;
   try {
     article = LoadArticle(gbkCode);
+  } catch (const DamagedDatabase&) {
+    throw;  // told by the command's guard
   } catch (const DataError&) {
     return nullptr;
   }

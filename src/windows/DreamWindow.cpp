@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "reports/DreamBook.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 #include "windows/CommandGuard.h"
 #include "windows/FieldItems.h"
@@ -28,6 +30,8 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
     : QDialog(parent),
       classQuery_(std::make_unique<ReferenceStore>(ConnectionStringFor(kDreamDb))),
       dreamQuery_(std::make_unique<ReferenceStore>(ConnectionStringFor(kDreamDb))) {
+  // Without a sound dream database the window has nothing to show.
+  RequireSoundDatabases({kDreamDb});
   setObjectName(QStringLiteral("FrmheartJx"));
   setWindowTitle(QStringLiteral("周公解析"));
   setFont(ToolWindowFont());
@@ -41,6 +45,7 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   Theme = new QLineEdit;
   Theme->setObjectName(QStringLiteral("Theme"));
   RefuseCharactersOutsideGbk(Theme);
+  Theme->setMaxLength(static_cast<int>(kDreamThemeLimit));
   RBExact = new QRadioButton(QStringLiteral("精确查找"));
   RBExact->setObjectName(QStringLiteral("RBExact"));
   RBLike = new QRadioButton(QStringLiteral("模糊查找"));
@@ -92,7 +97,9 @@ void TFrmheartJx::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   CBClass->clear();
-  for (const std::string& name : DreamCategories(*classQuery_)) CBClass->addItem(FromGbk(name));
+  RunGuarded(this, [this] {
+    for (const std::string& name : DreamCategories(*classQuery_)) CBClass->addItem(FromGbk(name));
+  });
   CBClass->setCurrentIndex(-1);
   lastTopic_.clear();
   if (browsing_ && CBClass->count() > 0) {
@@ -133,6 +140,10 @@ void TFrmheartJx::CBItemClick() {
 void TFrmheartJx::RzBitBtn1Click() {
   const QString theme = FromGbk(Trim(ToGbk(Theme->text())));
   if (theme.isEmpty()) return;
+  if (const std::string message = DreamThemeTooLong(ToGbk(theme)); !message.empty()) {
+    ShowInfoMessage(message, this);
+    return;
+  }
   lastTopic_ = theme;
   LookUp(theme, RBExact->isChecked());
 }

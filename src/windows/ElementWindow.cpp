@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
 #include "naming/Combinations.h"
 #include "windows/CommandGuard.h"
@@ -23,6 +24,8 @@ constexpr size_t kMaxInputBytes = 10;  // five Chinese characters
 TFrmWuxing::TFrmWuxing(std::shared_ptr<ReferenceConnection> connection, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lookup_(std::make_unique<ReferenceStore>(std::move(connection))) {
+  // The elements come from the character table of the naming database.
+  RequireSoundDatabases({kNamingDb});
   setObjectName(QStringLiteral("FrmWuxing"));
   setWindowTitle(QStringLiteral("五行查询(最多可以输入5个字)"));
   setFont(ToolWindowFont());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bazi/PillarLookups.h"
 #include "core/bazi_fixture.h"
 #include "core/numerology_fixture.h"
@@ -83,9 +85,24 @@ TEST(PillarLookupsTest, MissingWeightRowsCountAsZero) {
   EXPECT_EQ(U(BoneWeightText("1980", "1", "31", "24", 0)), "你的骨重为：2两1钱");
 }
 
-TEST(PillarLookupsTest, BoneWeightFailureAbandonsTheAction) {
-  testing::NumerologyFixtureDb empty;  // a directory without dream.dll
-  EXPECT_THROW(BoneWeightText("1980", "1", "1", "0", 0), SilentAbort);
+// A missing database is told, naming the file, whatever the lookup's policy
+// (the bone weight abandons silently, the pillar tables swallow errors).
+TEST(PillarLookupsTest, AMissingDatabaseIsTold) {
+  testing::NumerologyFixtureDb empty;  // a directory without dream.dll and Tgcode.dll
+  auto told = [](const std::function<std::string()>& lookup, const std::string& file) {
+    try {
+      lookup();
+    } catch (const DamagedDatabase& e) {
+      return GbkToUtf8(e.what()).starts_with("参考数据库 " + file + " 缺失");
+    }
+    return false;
+  };
+  EXPECT_TRUE(told([] { return BoneWeightText("1980", "1", "1", "0", 0); }, "dream.dll"));
+  EXPECT_TRUE(told([] { return CharacterElement(Gbk("甲")); }, "Tgcode.dll"));
+  EXPECT_TRUE(told([] { return TenGodOf(Gbk("甲乙")); }, "Tgcode.dll"));
+  EXPECT_TRUE(told([] { return NaYinOf(Gbk("甲子")); }, "Tgcode.dll"));
+  EXPECT_TRUE(told([] { return SeasonalUseGodText(Gbk("木"), Gbk("春")); }, "Tgcode.dll"));
+  EXPECT_TRUE(told([] { return ClimateUseGodText(Gbk("甲"), Gbk("寅")); }, "Tgcode.dll"));
 }
 
 TEST(PillarLookupsTest, PillarTableLookups) {
@@ -102,15 +119,6 @@ TEST(PillarLookupsTest, PillarTableLookups) {
   EXPECT_EQ(U(SeasonalUseGodText(Gbk("木"), Gbk("春"))), "木春之用");  // trimmed
   EXPECT_EQ(U(ClimateUseGodText(Gbk("甲"), Gbk("寅"))), "甲寅调候。");
   EXPECT_EQ(U(ClimateUseGodText(Gbk("甲'"), Gbk("寅"))), "");  // a broken statement is swallowed
-}
-
-TEST(PillarLookupsTest, ErrorsAreSwallowed) {
-  testing::NumerologyFixtureDb empty;  // a directory without Tgcode.dll
-  EXPECT_EQ(CharacterElement(Gbk("甲")), "");
-  EXPECT_EQ(TenGodOf(Gbk("甲乙")), "");
-  EXPECT_EQ(NaYinOf(Gbk("甲子")), "");
-  EXPECT_EQ(SeasonalUseGodText(Gbk("木"), Gbk("春")), "");
-  EXPECT_EQ(ClimateUseGodText(Gbk("甲"), Gbk("寅")), "");
 }
 
 }  // namespace

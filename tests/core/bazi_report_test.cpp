@@ -173,14 +173,16 @@ TEST_F(BaziReportTest, RefusedInputsLeaveThePaneAlone) {
   }
 }
 
-TEST_F(BaziReportTest, ABoneWeightFailureKeepsTheLinesWritten) {
+// A table missing from the dream database is a damaged database: told, and
+// nothing of the reading is shown.
+TEST_F(BaziReportTest, ADamagedDatabaseShowsNoHalfReport) {
   db.Exec("DROP TABLE chenggu3");
   const BaziReportResult result =
       BuildBaziReport(Inputs("李", "1984", "2", "4", "午 12", "0", "男", 0), kToday);
-  EXPECT_EQ(result.outcome, Outcome::Abandoned);
-  EXPECT_TRUE(result.replacesPane);
-  ASSERT_FALSE(result.lines.empty());
-  EXPECT_EQ(GbkToUtf8(result.lines.back()), "袁天罡称骨算命：");
+  EXPECT_EQ(result.outcome, Outcome::Error);
+  EXPECT_TRUE(result.lines.empty());
+  EXPECT_TRUE(GbkToUtf8(result.message).starts_with("参考数据库 dream.dll 已损坏（"))
+      << GbkToUtf8(result.message);
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
     EXPECT_FALSE(std::filesystem::exists(written)) << c.name;
   }
   EXPECT_EQ(RunCommand({"sql", "Zorvan.dll", "select 1;"}).out, "1\n");
+  // A refused statement is not mistaken for a file that cannot be read.
+  for (const char* sql : {"pragma user_version = 3", "delete from word"}) {
+    const std::string err = RunCommand({"sql", "Zorvan.dll", sql}).err;
+    EXPECT_NE(err.find("Zorvan.dll 只能读取"), std::string::npos) << sql << ": " << err;
+  }
 }
 
 // Error messages quote what was typed in the terminal's encoding.

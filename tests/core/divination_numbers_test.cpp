@@ -91,7 +91,14 @@ TEST_F(PhoneReadingTest, KeyWithoutRowGivesEmptyValues) {
 TEST_F(PhoneReadingTest, EmptyFieldAndMissingDatabase) {
   EXPECT_EQ(GbkToUtf8(ReadPhoneNumber(" ").message), "请输入11位手机号码！");
   SetProgramDirectory("/nonexistent/");
-  EXPECT_THROW(ReadPhoneNumber("13912345678"), SilentAbort);
+  try {
+    ReadPhoneNumber("13912345678");
+    ADD_FAILURE() << "read a missing database";
+  } catch (const DamagedDatabase& e) {
+    EXPECT_EQ(GbkToUtf8(e.what()),
+              "参考数据库 dream.dll 缺失（程序目录 /nonexistent/ 中没有这个文件），请重新安装 "
+              "Zorvan。");
+  }
 }
 
 TEST(NumberFortuneReading, ReducesModulo81AndSplitsAtBars) {

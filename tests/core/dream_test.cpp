@@ -130,16 +130,39 @@ TEST_F(DreamBookTest, NoMatchAndWildcards) {
             "或者也可以通过解梦全\r书找你想要的结果。");
   EXPECT_TRUE(none.lines.empty());
   EXPECT_EQ(LookUpDream(Gbk("雨"), true, *query_).outcome, DreamLookup::Outcome::NoMatch);
-  // A typed wildcard acts as one.
-  EXPECT_EQ(LookUpDream(Gbk("%"), false, *query_).message, Gbk("共找到6记录！"));
+  // Typed wildcard characters match nothing but themselves.
+  for (const char* typed : {"%", "_", "[", "%%", "[%]"}) {
+    EXPECT_EQ(LookUpDream(typed, false, *query_).outcome, DreamLookup::Outcome::NoMatch) << typed;
+  }
 }
 
-TEST_F(DreamBookTest, MissingDatabaseFailsSilently) {
+TEST_F(DreamBookTest, TypedWildcardsMatchThemselves) {
+  db_.Exec(
+      "INSERT INTO JMTable VALUES ('百分之百%', '', 4), ('雨_天', '', 4), ('[雨]', '', 4), "
+      "('a\\b', '', 4)");
+  struct Case {
+    const char* typed;
+    const char* titles;
+  } cases[] = {
+      {"%", "百分之百%\n"}, {"_", "雨_天\n"}, {"[雨]", "[雨]\n"},
+      {"[", "[雨]\n"},      {"\\", "a\\b\n"}, {"之百%", "百分之百%\n"},
+  };
+  for (const Case& c : cases) {
+    const DreamLookup result = LookUpDream(Gbk(c.typed), false, *query_);
+    std::string titles;
+    for (size_t i = 1; i < result.lines.size(); i += 5)
+      titles += GbkToUtf8(result.lines[i - 1]) + "\n";
+    EXPECT_EQ(titles, c.titles) << c.typed;
+  }
+}
+
+TEST_F(DreamBookTest, AMissingDatabaseIsTold) {
   SetProgramDirectory("/nonexistent/");
   ReferenceStore missing(ConnectionStringFor(kDreamDb));
-  EXPECT_TRUE(DreamCategories(missing).empty());
-  EXPECT_EQ(LookUpDream(Gbk("雨"), true, missing).outcome, DreamLookup::Outcome::Failed);
-  EXPECT_THROW(DreamEntries(Gbk("天象"), missing), SilentAbort);
+  EXPECT_THROW(DreamCategories(missing), DamagedDatabase);
+  EXPECT_THROW(LookUpDream(Gbk("雨"), true, missing), DamagedDatabase);
+  EXPECT_THROW(LookUpDream(Gbk("雨"), false, missing), DamagedDatabase);
+  EXPECT_THROW(DreamEntries(Gbk("天象"), missing), DamagedDatabase);
 }
 
 TEST_F(DreamBookTest, CommandLine) {

@@ -161,10 +161,10 @@ TEST(NumberTableField, ReadsTheRowAsStored) {
   for (int field = 0; field <= 4; ++field) EXPECT_EQ(NumberTableField(6, field), " ");
 }
 
-TEST(NumberTableField, DataErrorAbandonsSilently) {
+TEST(NumberTableField, AMissingDatabaseIsTold) {
   std::string previous = ProgramDirectory();
   SetProgramDirectory("/nonexistent-zorvan-dir/");
-  EXPECT_THROW(NumberTableField(5, 0), SilentAbort);
+  EXPECT_THROW(NumberTableField(5, 0), DamagedDatabase);
   SetProgramDirectory(previous);
 }
 

@@ -152,11 +152,12 @@ TEST_F(GridLookupTest, LookupCounts) {
   }
 }
 
-TEST(GridLookup, AMissingDatabaseAbandonsSilently) {
+// A missing database is told, not passed over in silence.
+TEST(GridLookup, AMissingDatabaseIsTold) {
   std::string previous = ProgramDirectory();
   SetProgramDirectory("/nonexistent-zorvan-dir/");
-  EXPECT_THROW(StrokeCount(Gbk("甲")), SilentAbort);
-  EXPECT_THROW(ComputeFiveGrids(Gbk("甲"), Gbk("乙")), SilentAbort);
+  EXPECT_THROW(StrokeCount(Gbk("甲")), DamagedDatabase);
+  EXPECT_THROW(ComputeFiveGrids(Gbk("甲"), Gbk("乙")), DamagedDatabase);
   SetProgramDirectory(previous);
 }
 

@@ -143,46 +143,43 @@ TEST_F(ReportTest, ConversionErrorsComeBeforeThePaneIsCleared) {
   }
 }
 
-TEST_F(ReportTest, FailedLookupsKeepTheLinesWritten) {
+// A value that does not convert ends the analysis silently with the lines
+// written so far (the start-up check keeps such a file from being used).
+TEST_F(ReportTest, AValueThatIsNoNumberEndsTheAnalysisSilently) {
   const NameAnalysisInputs inputs = Inputs("李", "华", "2000", "10", "23", "酉 18", "05", 0);
-
-  db.Exec("DROP TABLE sancai2009");  // the reading surfaces its error after the grid readings
-  NameAnalysisResult result = AnalyseName(inputs, kToday);
-  EXPECT_EQ(result.outcome, Outcome::Error);
-  EXPECT_TRUE(result.replacesPane);
-  EXPECT_EQ(result.lines.size(), 17u);
-  EXPECT_FALSE(result.message.empty());
-
-  db.Exec("DROP TABLE \"81\"");  // a number lookup ends it silently after line 8
-  result = AnalyseName(inputs, kToday);
-  EXPECT_EQ(result.outcome, Outcome::Abandoned);
-  EXPECT_EQ(result.lines.size(), 8u);
-
   db.Exec("INSERT INTO bihua VALUES ('李', 'seven')");
   db.Exec("DELETE FROM bihua WHERE num = 7");  // a stroke count that is no number
-  result = AnalyseName(inputs, kToday);
+  NameAnalysisResult result = AnalyseName(inputs, kToday);
   EXPECT_EQ(result.outcome, Outcome::Abandoned);
   ASSERT_EQ(result.lines.size(), 5u);
   EXPECT_EQ(GbkToUtf8(result.lines[4]), "星座:天蝎座");
 }
 
-// Damaged databases: whatever fails while a stroke, grade or number lookup
-// opens or reads its query ends the analysis silently with the lines written so
-// far; only the three-talent reading surfaces its error.
-TEST_F(ReportTest, DamagedDatabasesEndTheAnalysisAsTheirLookupsSay) {
+// Damaged databases: a missing table or column, a file that is not a database,
+// or no file at all is told, naming the file, and no line of the report is
+// shown; a grade that is no number still ends the analysis silently.
+TEST_F(ReportTest, DamagedDatabasesAreToldWithoutAHalfReport) {
   struct Case {
     const char* name;
-    const char* damage;  // SQL run on the fixture; empty: the file is overwritten
+    const char* damage;  // SQL run on the fixture; "" overwrites the file, "-" removes it
     Outcome outcome;
     size_t lines;
+    const char* message;  // how the message starts
   } cases[] = {
-      {"grade not an integer", "UPDATE sancai SET djc = 'two'", Outcome::Abandoned, 5},
-      {"grade table missing", "DROP TABLE sancai", Outcome::Abandoned, 5},
-      {"stroke table missing", "DROP TABLE bihua", Outcome::Abandoned, 5},
-      {"stroke column missing", "ALTER TABLE bihua RENAME COLUMN num TO n", Outcome::Abandoned, 5},
-      {"number table missing", "DROP TABLE \"81\"", Outcome::Abandoned, 8},
-      {"reading table missing", "DROP TABLE sancai2009", Outcome::Error, 17},
-      {"file is not a database", "", Outcome::Abandoned, 5},
+      {"grade not an integer", "UPDATE sancai SET djc = 'two'", Outcome::Abandoned, 5, ""},
+      {"grade table missing", "DROP TABLE sancai", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（"},
+      {"stroke table missing", "DROP TABLE bihua", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（"},
+      {"stroke column missing", "ALTER TABLE bihua RENAME COLUMN num TO n", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（"},
+      {"number table missing", "DROP TABLE \"81\"", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（"},
+      {"reading table missing", "DROP TABLE sancai2009", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（"},
+      {"file is not a database", "", Outcome::Error, 0,
+       "参考数据库 VelFile.dll 已损坏（不是有效的数据库文件）"},
+      {"file is missing", "-", Outcome::Error, 0, "参考数据库 VelFile.dll 缺失（"},
   };
   const NameAnalysisInputs inputs = Inputs("李", "华", "2000", "10", "23", "酉 18", "05", 0);
   for (const Case& c : cases) {
@@ -191,7 +188,9 @@ TEST_F(ReportTest, DamagedDatabasesEndTheAnalysisAsTheirLookupsSay) {
     damaged.Strokes("华", 14);
     damaged.Grade("金木土", 2);
     damaged.Reading("金木土", {"总论", "a", "b", "c", "d", "e", "f", "g"});
-    if (*c.damage != '\0') {
+    if (std::string_view(c.damage) == "-") {
+      std::filesystem::remove(damaged.Dir() / "VelFile.dll");
+    } else if (*c.damage != '\0') {
       damaged.Exec(c.damage);
     } else {
       std::ofstream(damaged.Dir() / "VelFile.dll", std::ios::trunc) << "not a database";
@@ -199,16 +198,20 @@ TEST_F(ReportTest, DamagedDatabasesEndTheAnalysisAsTheirLookupsSay) {
     const NameAnalysisResult result = AnalyseName(inputs, kToday);
     EXPECT_EQ(result.outcome, c.outcome) << c.name;
     EXPECT_EQ(result.lines.size(), c.lines) << c.name;
+    EXPECT_TRUE(GbkToUtf8(result.message).starts_with(c.message))
+        << c.name << ": " << GbkToUtf8(result.message);
   }
 }
 
-TEST_F(ReportTest, AFailedGradeLookupEndsBeforeTheScore) {
+// A grade table gone from the file: no score is made up without it, and the
+// pane keeps what it showed.
+TEST_F(ReportTest, AMissingGradeTableGivesNoScore) {
   db.Exec("DROP TABLE sancai");
   const NameAnalysisResult result =
       AnalyseName(Inputs("李", "华", "2000", "10", "23", "酉 18", "05", 0), kToday);
-  EXPECT_EQ(result.outcome, Outcome::Abandoned);
-  EXPECT_TRUE(result.replacesPane);
-  EXPECT_EQ(result.lines.size(), 5u);
+  EXPECT_EQ(result.outcome, Outcome::Error);
+  EXPECT_FALSE(result.replacesPane);
+  EXPECT_TRUE(result.lines.empty());
 }
 
 // Characters the stroke table lacks count 0 strokes; the line under the score

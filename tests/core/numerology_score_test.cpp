@@ -84,12 +84,13 @@ TEST_F(ScoreTest, ThreeTalentReadingTrimsEachText) {
   EXPECT_FALSE(ThreeTalentReading("a'b").has_value());
 }
 
-TEST(ScoreFailures, PointsAbandonSilentlyWhileTheReadingSurfaces) {
+// No score is made up without the grade table: a missing database is told.
+TEST(ScoreFailures, AMissingDatabaseIsTold) {
   std::string previous = ProgramDirectory();
   SetProgramDirectory("/nonexistent-zorvan-dir/");
-  EXPECT_THROW(ThreeTalentPoints(Gbk("木火土")), SilentAbort);
-  EXPECT_THROW(NameScore({11, 15, 13, 21, 23}), SilentAbort);
-  EXPECT_THROW(ThreeTalentReading(Gbk("木火土")), DataError);
+  EXPECT_THROW(ThreeTalentPoints(Gbk("木火土")), DamagedDatabase);
+  EXPECT_THROW(NameScore({11, 15, 13, 21, 23}), DamagedDatabase);
+  EXPECT_THROW(ThreeTalentReading(Gbk("木火土")), DamagedDatabase);
   SetProgramDirectory(previous);
 }
 

@@ -330,8 +330,8 @@ TEST_F(StoreFixture, NullsAndErrors) {
     notDatabase.Open("select num from bihua");
     ADD_FAILURE() << "opened a text file";
   } catch (const DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("Unrecognized database format"), std::string::npos)
-        << e.what();
+    EXPECT_EQ(GbkToUtf8(e.what()),
+              "参考数据库 notes.dll 已损坏（不是有效的数据库文件），请重新安装 Zorvan。");
   }
 }
 
@@ -490,8 +490,9 @@ TEST_F(StoreFixture, DatabasesOpenReadOnly) {
   EXPECT_EQ(store.FieldInt(0), 7);
 }
 
-// One lookup through each policy, on damaged databases: a text where an integer
-// is read, a missing table, a file that is not a database, and a sound row.
+// One lookup through each policy: a text where an integer is read and a
+// statement the engine rejects follow the policy; a missing table and a file
+// that is not a database are damaged databases, told whatever the policy.
 TEST_F(StoreFixture, LookupPoliciesCoverEveryDataError) {
   const std::filesystem::path notADatabase = directory_ / "garbage.dll";
   { std::ofstream(notADatabase) << "this is not a database file\n"; }
@@ -499,12 +500,16 @@ TEST_F(StoreFixture, LookupPoliciesCoverEveryDataError) {
     const char* name;
     std::string file;
     const char* sql;
+    bool damaged;
   } cases[] = {
-      {"text where an integer is read", "VelFile.dll", "select hanzi from bihua where num = 4"},
-      {"missing table", "VelFile.dll", "select num from nosuchtable"},
-      {"not a database", "garbage.dll", "select num from bihua"},
+      {"text where an integer is read", "VelFile.dll", "select hanzi from bihua where num = 4",
+       false},
+      {"statement the engine rejects", "VelFile.dll", "select num from bihua where num = = 4",
+       false},
+      {"missing table", "VelFile.dll", "select num from nosuchtable", true},
+      {"not a database", "garbage.dll", "select num from bihua", true},
   };
-  enum Outcome { kEmpty, kSilentAbort, kDataError, kConversionError };
+  enum Outcome { kEmpty, kSilentAbort, kDataError, kConversionError, kDamaged };
   auto run = [](FailurePolicy policy, const std::string& file, const char* sql) {
     try {
       int value = RunLookup(policy, [&] {
@@ -515,6 +520,10 @@ TEST_F(StoreFixture, LookupPoliciesCoverEveryDataError) {
       return value == 0 ? kEmpty : -1;
     } catch (const SilentAbort&) {
       return static_cast<int>(kSilentAbort);
+    } catch (const DamagedDatabase& e) {
+      // Told in Chinese, naming the file.
+      EXPECT_NE(GbkToUtf8(e.what()).find("参考数据库 " + file), std::string::npos) << e.what();
+      return static_cast<int>(kDamaged);
     } catch (const DataError&) {
       return static_cast<int>(kDataError);
     } catch (const ConversionError&) {
@@ -522,6 +531,13 @@ TEST_F(StoreFixture, LookupPoliciesCoverEveryDataError) {
     }
   };
   for (const Case& c : cases) {
+    if (c.damaged) {
+      for (FailurePolicy policy :
+           {FailurePolicy::Swallow, FailurePolicy::SilentAbort, FailurePolicy::Surface}) {
+        EXPECT_EQ(run(policy, c.file, c.sql), kDamaged) << c.name;
+      }
+      continue;
+    }
     EXPECT_EQ(run(FailurePolicy::Swallow, c.file, c.sql), kEmpty) << c.name;
     EXPECT_EQ(run(FailurePolicy::SilentAbort, c.file, c.sql), kSilentAbort) << c.name;
     int surfaced = run(FailurePolicy::Surface, c.file, c.sql);

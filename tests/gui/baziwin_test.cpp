@@ -21,6 +21,7 @@
 #include "data/Articles.h"
 #include "data/ReferenceStore.h"
 #include "windows/ArticleWindow.h"
+#include "windows/CommandGuard.h"
 #include "windows/ElementWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
@@ -127,14 +128,15 @@ class BaziWinTest : public QObject {
     QPointer<TFrmNote> empty = OpenArticle(window_.get(), "XM099");
     QCOMPARE(empty->windowTitle(), QStringLiteral("算命"));
     QCOMPARE(empty->Memo->toPlainText(), QString());
-    // A database that cannot be read: no window and no message.
+    // A database that is missing: no window, and the command's guard says why.
     QTemporaryDir elsewhere;
     SetProgramDirectory(elsewhere.path().toStdString());
     const qsizetype before = NoteWindows().size();
-    QVERIFY(OpenArticle(window_.get(), "XM016") == nullptr);
+    RunGuarded(window_.get(), [this] { QVERIFY(OpenArticle(window_.get(), "XM016") == nullptr); });
     SetProgramDirectory(ZORVAN_BIN_DIR);
     QCOMPARE(NoteWindows().size(), before);
-    QCOMPARE(messages_, QStringList());
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].startsWith(QStringLiteral("错误：参考数据库 VelBirth.dll 缺失（")));
   }
 
   void reportOpensInANewArticleWindow() {

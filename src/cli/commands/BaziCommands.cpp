@@ -16,6 +16,7 @@
 #include "tables/PersonalityTable.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -67,7 +68,7 @@ int RunBazi(const Args& args, CliIo& io) {
   inputs.sex = options.Value("--sex", Gbk("男"));
   const BaziReportResult result = BuildBaziReport(inputs, TodayOption(options));
   for (const std::string& message : result.dateMessages) io.Error(message);
-  return WriteReportResult(result, io, "the reading ended: a bone-weight lookup failed");
+  return WriteReportResult(result, io, Gbk("测算没有完成：称骨数据查询失败"));
 }
 
 // personality MONTH DAY
@@ -97,6 +98,9 @@ int RunArticle(const Args& args, CliIo& io) {
 int RunWuxing(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
   if (positional.size() != 1) throw std::invalid_argument("one text expected");
+  if (std::string message = CharacterListTooLong(positional[0]); !message.empty()) {
+    throw std::invalid_argument(message);
+  }
   ReferenceStore lookup(std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb)));
   io.Line(WordElements(lookup, positional[0]).value_or(std::string()));
   return 0;

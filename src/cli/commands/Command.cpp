@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "ZorvanVersion.h"
@@ -109,6 +110,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     io.Error(prefix + e.what());
     io.Error(Utf8ToGbk("用法：zorvan-cli " + std::string(command->usage)));
     return 2;
+  } catch (const std::bad_alloc&) {
+    io.Error(prefix + Utf8ToGbk("内存不足，命令没有完成"));
+    return 1;
   } catch (const std::exception& e) {
     io.Error(prefix + e.what());
     return 1;

@@ -74,6 +74,11 @@ std::vector<CommandInfo> Commands();
 // command and its arguments. Returns the process exit code.
 int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
 
+// RunCli for the program: the reference databases the command reads are
+// checked first (a command on a failed file says why and does nothing), running
+// out of memory and output that could not be written end with a non-zero code.
+int RunCliWithSoundData(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+
 // Option helpers for commands: "--name value" pairs and bare flags.
 class OptionReader {
  public:

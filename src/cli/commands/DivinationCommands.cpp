@@ -12,6 +12,8 @@
 #include "reports/InfoPages.h"
 #include "reports/Nickname.h"
 #include "reports/NumberReading.h"
+#include "text/Gbk.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -98,14 +100,18 @@ int RunDream(const Args& args, CliIo& io) {
   }
   const std::string theme = Trim(options.Value(exact ? "--exact" : "--like"));
   if (theme.empty()) return 0;
+  if (std::string message = DreamThemeTooLong(theme); !message.empty()) {
+    throw std::invalid_argument(message);
+  }
   const DreamLookup result = LookUpDream(theme, exact, query);
   if (result.outcome == DreamLookup::Outcome::Failed) {
-    io.Error("the dream database could not be read");
+    io.Error(Gbk("查询参考数据库 dream.dll 时出错"));
     return 1;
   }
   if (!result.message.empty()) ErrorMessage(io, result.message);
   for (const std::string& line : result.lines) io.Line(line);
-  if (result.badPairs > 0) io.Error(std::to_string(result.badPairs) + " malformed pairs skipped");
+  if (result.badPairs > 0)
+    io.Error(Gbk("有 ") + std::to_string(result.badPairs) + Gbk(" 处解梦文字无法解读，已略过"));
   return result.outcome == DreamLookup::Outcome::NoMatch ? 1 : 0;
 }
 

@@ -13,6 +13,7 @@
 #include "naming/Combinations.h"
 #include "naming/NamingRun.h"
 #include "text/Gbk.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -24,6 +25,9 @@ NamingInputs InputsFrom(const OptionReader& options) {
   NamingInputs in;
   in.Xing = options.Value("--surname");
   if (Trim(in.Xing).empty()) throw std::invalid_argument("--surname is required");
+  if (std::string message = SurnameTooLong(Trim(in.Xing)); !message.empty()) {
+    throw std::invalid_argument(message);
+  }
 
   std::string form = options.Value("--form", Gbk("双字名"));
   if (form != Gbk("双字名") && form != Gbk("单字名"))

@@ -12,6 +12,7 @@
 #include "numerology/ThreeTalents.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
+#include "text/InputLimits.h"
 #include "text/Text.h"
 
 namespace zorvan::cli {
@@ -40,6 +41,9 @@ std::string NamePart(const std::string& text, const char* what) {
 int RunStrokes(const Args& args, CliIo& io) {
   const std::vector<std::string> texts = OptionReader(args).Positional({});
   if (texts.size() != 1) throw std::invalid_argument("one text expected");
+  if (std::string message = CharacterListTooLong(texts[0]); !message.empty()) {
+    throw std::invalid_argument(message);
+  }
   for (const std::string& character : GbkCharacters(texts[0])) {
     io.Line(character + "\t" + std::to_string(StrokeCount(character)));
   }
@@ -70,7 +74,7 @@ int RunAnalyze(const Args& args, CliIo& io) {
   inputs.sex = options.Value("--sex", Gbk("男"));
   ReadBirthOptions(options, inputs);
   return WriteReportResult(AnalyseName(inputs, TodayOption(options)), io,
-                           "the analysis ended: a reference lookup failed");
+                           Gbk("分析没有完成：参考数据查询失败"));
 }
 
 }  // namespace
