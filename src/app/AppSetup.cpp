@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "windows/GlyphIcon.h"
+#include "windows/Readability.h"
 
 namespace zorvan {
 
@@ -24,6 +25,9 @@ void SetUpApplication() {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
+  // The style's own focus mark is a thin change of border colour: too faint to
+  // follow the keyboard by.
+  ShowFocusRing();
 }
 
 }  // namespace zorvan
