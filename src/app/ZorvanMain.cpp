@@ -305,7 +305,7 @@ void TFrmQiming::BuildMenus() {
       QKeySequence(Qt::CTRL | Qt::Key_M));
   AddCommand(
       tools, keyed(u"五行查询", 'X'), [this] { OpenWuxing(this, connection_); },
-      QKeySequence(Qt::CTRL | Qt::Key_E));
+      QKeySequence(Qt::CTRL | Qt::Key_L));
 
   QMenu* service = menuBar()->addMenu(QStringLiteral("服务(&R)"));
   AddCommand(service, keyed(u"客户服务", 'K'), [this] { OpenModalFresh<TFrm_servers>(this); });

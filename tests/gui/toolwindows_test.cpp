@@ -170,7 +170,7 @@ class ToolWindowsTest : public QObject {
     QTest::newRow("name analysis") << QStringLiteral("工具(&G)") << QStringLiteral("姓名分析")
                                    << QKeySequence(Qt::CTRL | Qt::Key_M);
     QTest::newRow("elements") << QStringLiteral("工具(&G)") << QStringLiteral("五行查询")
-                              << QKeySequence(Qt::CTRL | Qt::Key_E);
+                              << QKeySequence(Qt::CTRL | Qt::Key_L);
     QTest::newRow("five grids") << QStringLiteral("起名百科(&Q)") << QStringLiteral("五格数理")
                                 << QKeySequence(Qt::CTRL | Qt::Key_G);
     QTest::newRow("three talents") << QStringLiteral("起名百科(&Q)") << QStringLiteral("三才参数")
