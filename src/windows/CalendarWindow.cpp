@@ -264,7 +264,6 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     DayLabels[i]->setFont(dayFont);
   }
 
-  QString selectedLunar;
   for (const DayCell& cell : grid.days) {
     QLabel* day = DayLabels[static_cast<size_t>(cell.cell - 1)];
     QLabel* lunar = LunarLabels[static_cast<size_t>(cell.cell - 1)];
@@ -275,7 +274,6 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     lunar->setProperty(kHueProperty, QColor::fromRgb(cell.colour));
     lunar->setToolTip(QString());
     if (cell.cell == grid.selectedCell) {
-      selectedLunar = lunar->text();
       DayLabelMouseDown(day);
       Label22->setText(FromGbk(grid.constellation));
     }
@@ -283,12 +281,19 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     lunar->show();
   }
   ColourLunarLabels();
+  NameHighlight(grid.year, grid.month, date.day);
+}
+
+void TFRM_Date::NameHighlight(int year, int month, int day) {
+  QString lunar;
+  for (const QLabel* label : LunarLabels) {
+    if (label->isVisibleTo(this) && label->property(kDayProperty).toInt() == day) {
+      lunar = label->text();
+    }
+  }
   // What a screen reader says of the selected day.
-  Shape2->setAccessibleName(QStringLiteral("%1年%2月%3日 %4")
-                                .arg(grid.year)
-                                .arg(grid.month)
-                                .arg(date.day)
-                                .arg(selectedLunar));
+  Shape2->setAccessibleName(
+      QStringLiteral("%1年%2月%3日 %4").arg(year).arg(month).arg(day).arg(lunar));
 }
 
 void TFRM_Date::ColourLunarLabels() {
@@ -378,6 +383,7 @@ void TFRM_Date::LunarLabelMouseDown(QLabel* label) {
 void TFRM_Date::DayCellClick(QLabel* label) {
   ShownDay = static_cast<std::uint16_t>(label->property(kDayProperty).toInt());
   CurrentDate = SolarDate{ShownYear, ShownMonth, ShownDay};
+  NameHighlight(ShownYear, ShownMonth, ShownDay);
 }
 
 void TFRM_Date::showEvent(QShowEvent* event) {

@@ -66,6 +66,8 @@ class TFRM_Date : public QDialog {
   // Lunar labels in their own colours, deepened where needed to read on the
   // white page or on the highlight.
   void ColourLunarLabels();
+  // Names the highlight by the selected day's date and lunar label.
+  void NameHighlight(int year, int month, int day);
   void FormShow();
   void DayLabelMouseDown(QLabel* label);
   void LunarLabelMouseDown(QLabel* label);

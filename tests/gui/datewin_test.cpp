@@ -164,6 +164,7 @@ class DateWinTest : public QObject {
     QCOMPARE(TFRM_Date::ShownDay, std::uint16_t{20});
     QCOMPARE(window_->CurrentDate, (SolarDate{2023, 2, 20}));
     QCOMPARE(window_->Label22->text(), QStringLiteral("水瓶座"));  // still February 1st's
+    QCOMPARE(window_->Shape2->accessibleName(), QStringLiteral("2023年2月20日 二月"));
     QTest::mouseClick(window_->DayLabels[static_cast<size_t>(CellOf(3))], Qt::LeftButton);
     QCOMPARE(window_->Shape2->pos(), HighlightFor(3));
     QCOMPARE(window_->CurrentDate, (SolarDate{2023, 2, 3}));
