@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -20,10 +21,12 @@
 #include "calendar/MonthGrid.h"
 #include "data/ReferenceStore.h"
 #include "windows/AlmanacWindow.h"
+#include "windows/ArticleWindow.h"
 #include "windows/BirthChartWindow.h"
 #include "windows/CalendarWindow.h"
 #include "windows/DayFinderWindow.h"
 #include "windows/DreamWindow.h"
+#include "windows/ElementWindow.h"
 #include "windows/InfoMessage.h"
 #include "windows/InfoWindows.h"
 #include "windows/NameAnalysisWindow.h"
@@ -70,9 +73,9 @@ void ExpectReadableText(QWidget* window, const QList<const QWidget*>& decorative
       if (label->text().trimmed().isEmpty()) continue;
       text = label->palette().color(QPalette::WindowText);
       background = label->palette().color(label->backgroundRole());
-    } else if (auto* pane = qobject_cast<QPlainTextEdit*>(widget)) {
-      text = pane->palette().color(QPalette::Text);
-      background = pane->palette().color(QPalette::Base);
+    } else if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) {
+      text = widget->palette().color(QPalette::Text);
+      background = widget->palette().color(QPalette::Base);
     } else {
       continue;
     }
@@ -84,6 +87,13 @@ void ExpectReadableText(QWidget* window, const QList<const QWidget*>& decorative
     ++checked;
   }
   QVERIFY(checked > 0);
+}
+
+// A maker of a new window of one class, for a table of windows.
+using WindowMaker = std::function<QWidget*()>;
+template <class Window>
+WindowMaker Make() {
+  return [] { return new Window; };
 }
 
 }  // namespace
@@ -172,24 +182,28 @@ class ReadabilityTest : public QObject {
   }
 
   void toolWindowTextsRead_data() {
-    QTest::addColumn<std::function<QWidget*()>>("make");
-    QTest::newRow("almanac") << std::function<QWidget*()>([] { return new TFormHuangdao; });
-    QTest::newRow("day finder") << std::function<QWidget*()>([] { return new TFormDayFinder; });
-    QTest::newRow("dreams") << std::function<QWidget*()>([] { return new TFrmheartJx; });
-    QTest::newRow("phone") << std::function<QWidget*()>([] { return new TFrm_SJcs; });
-    QTest::newRow("qq") << std::function<QWidget*()>([] { return new TFrmQQhm; });
-    QTest::newRow("other number") << std::function<QWidget*()>([] { return new TFrm_onther; });
-    QTest::newRow("nickname") << std::function<QWidget*()>([] { return new TFrmWangming; });
-    QTest::newRow("name analysis") << std::function<QWidget*()>([] { return new TFrmmain; });
-    QTest::newRow("chart") << std::function<QWidget*()>([] { return new TFrm_NanNv; });
-    QTest::newRow("omens") << std::function<QWidget*()>([] { return new TFormOnther; });
-    QTest::newRow("about") << std::function<QWidget*()>([] { return new TAbout; });
-    QTest::newRow("service") << std::function<QWidget*()>([] { return new TFrm_servers; });
-    QTest::newRow("main") << std::function<QWidget*()>([] { return new TFrmQiming; });
+    QTest::addColumn<WindowMaker>("make");
+    QTest::newRow("almanac") << Make<TFormHuangdao>();
+    QTest::newRow("day finder") << Make<TFormDayFinder>();
+    QTest::newRow("dreams") << Make<TFrmheartJx>();
+    QTest::newRow("phone") << Make<TFrm_SJcs>();
+    QTest::newRow("qq") << Make<TFrmQQhm>();
+    QTest::newRow("other number") << Make<TFrm_onther>();
+    QTest::newRow("nickname") << Make<TFrmWangming>();
+    QTest::newRow("name analysis") << Make<TFrmmain>();
+    QTest::newRow("chart") << Make<TFrm_NanNv>();
+    QTest::newRow("omens") << Make<TFormOnther>();
+    QTest::newRow("about") << Make<TAbout>();
+    QTest::newRow("service") << Make<TFrm_servers>();
+    QTest::newRow("main") << Make<TFrmQiming>();
+    QTest::newRow("article") << WindowMaker([] { return OpenArticle(nullptr, "XM016"); });
+    QTest::newRow("elements") << WindowMaker([] {
+      return new TFrmWuxing(std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb)));
+    });
   }
 
   void toolWindowTextsRead() {
-    QFETCH(std::function<QWidget*()>, make);
+    QFETCH(WindowMaker, make);
     std::unique_ptr<QWidget> window(make());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
