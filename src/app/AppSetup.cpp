@@ -13,6 +13,7 @@
 #include "windows/GlyphIcon.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
+#include "windows/Readability.h"
 
 namespace zorvan {
 
@@ -31,6 +32,9 @@ void SetUpApplication() {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
+  // The style's own focus mark is a thin change of border colour: too faint to
+  // follow the keyboard by.
+  ShowFocusRing();
 }
 
 void TellDatabaseCheck(QMainWindow& window, const std::vector<DatabaseHealth>& results) {

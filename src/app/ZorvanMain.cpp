@@ -208,61 +208,77 @@ void TFrmQiming::OpenDatabase() {
   }
 }
 
-QAction* TFrmQiming::AddCommand(QMenu* menu, const QString& caption, std::function<void()> action) {
+QAction* TFrmQiming::AddCommand(QMenu* menu, const QString& caption, std::function<void()> action,
+                                const QKeySequence& shortcut) {
   QAction* item = menu->addAction(caption);
+  item->setShortcut(shortcut);
   if (action) connect(item, &QAction::triggered, this, Guarded(this, std::move(action)));
   return item;
 }
 
+// Every entry carries an access letter, written after its caption as "(&X)" so
+// that the caption itself reads as before; the toolbar's features that have no
+// entry of their own also get a shortcut key, shown beside them in the menu.
 void TFrmQiming::BuildMenus() {
+  const auto keyed = [](const char16_t* caption, char letter) {
+    return QString::fromUtf16(caption) + QStringLiteral("(&") + QChar::fromLatin1(letter) +
+           QChar(u')');
+  };
+
   QMenu* system = menuBar()->addMenu(QStringLiteral("系统(&F)"));
-  AddCommand(system, QStringLiteral("新建起名"), [this] { NewNaming(); });
-  AddCommand(system, QStringLiteral("保存起名"), [this] { SaveNaming(); });
-  AddCommand(system, QStringLiteral("打印设置"), [this] { PageSetup(); });
-  AddCommand(system, QStringLiteral("打印"), [this] { PrintNaming(); });
-  AddCommand(system, QStringLiteral("关闭软件"), [this] { ExitProgram(); });
+  AddCommand(system, keyed(u"新建起名", 'N'), [this] { NewNaming(); });
+  AddCommand(system, keyed(u"保存起名", 'S'), [this] { SaveNaming(); });
+  AddCommand(system, keyed(u"打印设置", 'U'), [this] { PageSetup(); });
+  AddCommand(system, keyed(u"打印", 'P'), [this] { PrintNaming(); });
+  AddCommand(system, keyed(u"关闭软件", 'X'), [this] { ExitProgram(); });
 
   // Each knowledge article opens a new article window by its code.
   QMenu* knowledge = menuBar()->addMenu(QStringLiteral("起名百科(&Q)"));
   struct Article {
     const char16_t* caption;
     const char* code;
+    char letter;
+    QKeySequence shortcut;
   };
-  static const Article kArticles[] = {
-      {u"姓名原理", "a1"},
-      {u"姓名与命运", "XM010"},
-      {u"姓名与性格", "XM002"},
-      {u"五行与数字", "XM003"},
-      {u"五格剖象法", "XM007"},
-      {u"数理暗示因素 ", "XM006"},
-      {u"81数理运势诱导", "XM008"},
-      {u"姓名字划计算方法 ", "XM004"},
-      {u"天人地格三才配置", "XM009"},
-      {u"吉祥名字重要性", "XM012"},
-      {u"姓名学知识与取名 ", "XM001"},
-      {u"起名常用汉字繁体字", "XM001"},
-      {nullptr, nullptr},
-      {u"取名规则", "XM011"},
-      {u"取笔名规则", "XM014"},
-      {u"取艺名规则", "XM015"},
+  const Article articles[] = {
+      {u"姓名原理", "a1", 'A', {}},
+      {u"姓名与命运", "XM010", 'B', {}},
+      {u"姓名与性格", "XM002", 'C', {}},
+      {u"五行与数字", "XM003", 'D', {}},
+      {u"五格剖象法", "XM007", 'E', {}},
+      {u"数理暗示因素 ", "XM006", 'F', {}},
+      {u"81数理运势诱导", "XM008", 'G', {}},
+      {u"姓名字划计算方法 ", "XM004", 'H', {}},
+      {u"天人地格三才配置", "XM009", 'I', {}},
+      {u"吉祥名字重要性", "XM012", 'J', {}},
+      {u"姓名学知识与取名 ", "XM001", 'K', {}},
+      {u"起名常用汉字繁体字", "XM001", 'L', {}},
+      {nullptr, nullptr, 0, {}},
+      {u"取名规则", "XM011", 'M', {}},
+      {u"取笔名规则", "XM014", 'N', {}},
+      {u"取艺名规则", "XM015", 'O', {}},
+      {nullptr, nullptr, 0, {}},
+      {u"五格数理", "XM016", 'W', QKeySequence(Qt::CTRL | Qt::Key_G)},
+      {u"三才参数", "XM017", 'S', QKeySequence(Qt::CTRL | Qt::Key_T)},
   };
-  for (const Article& article : kArticles) {
+  for (const Article& article : articles) {
     if (article.caption == nullptr) {
       knowledge->addSeparator();
       continue;
     }
-    QAction* item = AddCommand(knowledge, QString::fromUtf16(article.caption),
-                               [this, code = article.code] { OpenArticle(this, code); });
+    QAction* item = AddCommand(
+        knowledge, keyed(article.caption, article.letter),
+        [this, code = article.code] { OpenArticle(this, code); }, article.shortcut);
     item->setData(QString::fromLatin1(article.code));
   }
 
-  QMenu* almanac = menuBar()->addMenu(QStringLiteral("吉日(&H)"));
-  AddCommand(almanac, QStringLiteral("本日吉日"), [this] { OpenAlmanacWindow(this); });
-  AddCommand(almanac, QStringLiteral("吉日分类查询"), [this] { OpenDayFinder(this); });
+  QMenu* almanac = menuBar()->addMenu(QStringLiteral("吉日(&D)"));
+  AddCommand(almanac, keyed(u"本日吉日", 'B'), [this] { OpenAlmanacWindow(this); });
+  AddCommand(almanac, keyed(u"吉日分类查询", 'F'), [this] { OpenDayFinder(this); });
 
   QMenu* dreams = menuBar()->addMenu(QStringLiteral("解梦(&J)"));
-  AddCommand(dreams, QStringLiteral("周公解析"), [this] { OpenModalFresh<TFrmheartJx>(this); });
-  AddCommand(dreams, QStringLiteral("解梦全书"), [this] { OpenDreamBook(this); });
+  AddCommand(dreams, keyed(u"周公解析", 'Z'), [this] { OpenModalFresh<TFrmheartJx>(this); });
+  AddCommand(dreams, keyed(u"解梦全书", 'Q'), [this] { OpenDreamBook(this); });
 
   QMenu* omens = menuBar()->addMenu(QStringLiteral("民俗(&M)"));
   // The window caption of each page is the core's OmenCaption().
@@ -271,35 +287,45 @@ void TFrmQiming::BuildMenus() {
       u"眼跳测占卜", u"耳热测占卜", u"耳鸣测占卜"};
   for (int index = 0; index < kOmenPageCount; ++index) {
     const QString caption = FromGbk(OmenCaption(index));
-    QAction* item = AddCommand(omens, QString::fromUtf16(kOmens[index]),
+    QAction* item = AddCommand(omens, keyed(kOmens[index], static_cast<char>('1' + index)),
                                [this, caption, index] { OpenOmenWindow(this, caption, index); });
     item->setData(QStringList{caption, QString::number(index)});
   }
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&G)"));
-  AddCommand(tools, QStringLiteral("手机号码分析"), [this] { OpenModalFresh<TFrm_SJcs>(this); });
-  AddCommand(tools, QStringLiteral("QQ号码分析"), [this] { OpenModalFresh<TFrmQQhm>(this); });
-  AddCommand(tools, QStringLiteral("更多数字分析"), [this] { OpenModalFresh<TFrm_onther>(this); });
-  AddCommand(tools, QStringLiteral("网名分析"), [this] { OpenModalFresh<TFrmWangming>(this); });
+  AddCommand(tools, keyed(u"手机号码分析", 'S'), [this] { OpenModalFresh<TFrm_SJcs>(this); });
+  AddCommand(tools, keyed(u"QQ号码分析", 'Q'), [this] { OpenModalFresh<TFrmQQhm>(this); });
+  AddCommand(tools, keyed(u"更多数字分析", 'G'), [this] { OpenModalFresh<TFrm_onther>(this); });
+  AddCommand(tools, keyed(u"网名分析", 'W'), [this] { OpenModalFresh<TFrmWangming>(this); });
   tools->addSeparator();
-  AddCommand(tools, QStringLiteral("生男生女"), [this] { OpenModalFresh<TFrm_NanNv>(this); });
-  AddCommand(tools, QStringLiteral("万年历法"), [this] { OpenPerpetualCalendar(this); });
+  AddCommand(tools, keyed(u"生男生女", 'N'), [this] { OpenModalFresh<TFrm_NanNv>(this); });
+  AddCommand(tools, keyed(u"万年历法", 'L'), [this] { OpenPerpetualCalendar(this); });
+  tools->addSeparator();
+  AddCommand(
+      tools, keyed(u"八字奥秘", 'B'), [this] { BuildBaziReportFromFields(); },
+      QKeySequence(Qt::CTRL | Qt::Key_B));
+  AddCommand(
+      tools, keyed(u"姓名分析", 'M'), [this] { OpenNameAnalysisFromFields(); },
+      QKeySequence(Qt::CTRL | Qt::Key_M));
+  AddCommand(
+      tools, keyed(u"五行查询", 'X'), [this] { OpenWuxing(this, connection_); },
+      QKeySequence(Qt::CTRL | Qt::Key_L));
 
   QMenu* service = menuBar()->addMenu(QStringLiteral("服务(&R)"));
-  AddCommand(service, QStringLiteral("客户服务"), [this] { OpenModalFresh<TFrm_servers>(this); });
-  AddCommand(service, QStringLiteral("给我们发邮件"),
+  AddCommand(service, keyed(u"客户服务", 'K'), [this] { OpenModalFresh<TFrm_servers>(this); });
+  AddCommand(service, keyed(u"给我们发邮件", 'E'),
              [this] { OpenUrl(QStringLiteral("mailto:") + kSupportMail); });
-  AddCommand(service, QStringLiteral("与QQ对话"), [this] { OpenUrl(kChatLink); });
+  AddCommand(service, keyed(u"与QQ对话", 'Q'), [this] { OpenUrl(kChatLink); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-  AddCommand(help, QStringLiteral("软件主页"), [this] { OpenUrl(kHomePage); });
-  AddCommand(help, QStringLiteral("软件帮助"), [this] {
+  AddCommand(help, keyed(u"软件主页", 'Z'), [this] { OpenUrl(kHomePage); });
+  AddCommand(help, keyed(u"软件帮助", 'B'), [this] {
     ShowInfoMessage(
         QStringLiteral("使用中遇到问题，请发邮件到 %1 ，我们会尽快答复您！").arg(kSupportMail),
         this);
   });
-  AddCommand(help, QStringLiteral("关于软件"), [this] { OpenModalFresh<TAbout>(this); });
-  AddCommand(help, QStringLiteral("软件升级"), [this] {
+  AddCommand(help, keyed(u"关于软件", 'A'), [this] { OpenModalFresh<TAbout>(this); });
+  AddCommand(help, keyed(u"软件升级", 'U'), [this] {
     ShowInfoMessage(QStringLiteral("感谢你的使用,软件是最新版无需升级!"), this);
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -112,7 +113,8 @@ class TFrmQiming : public QMainWindow {
   void OpenNameAnalysisFromFields();  // "姓名分析"
   void BuildBaziReportFromFields();   // "八字奥秘"
   void OpenUrl(const QString& url);
-  QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> action);
+  QAction* AddCommand(QMenu* menu, const QString& caption, std::function<void()> action,
+                      const QKeySequence& shortcut = {});
 
  public:
   // Fields, named after the controls they mirror.

@@ -19,6 +19,7 @@
 #include "windows/FieldItems.h"
 #include "windows/InfoMessage.h"
 #include "windows/QtText.h"
+#include "windows/Readability.h"
 #include "windows/WindowParts.h"
 
 namespace zorvan {
@@ -104,7 +105,10 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
 
   LbOverview = new QLabel;
   LbOverview->setObjectName(QStringLiteral("LbOverview"));
-  LbOverview->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  // Red on the window's grey, deep enough to read.
+  LbOverview->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: bold;")
+          .arg(ReadableOn(Qt::red, palette().color(QPalette::Window)).name()));
   LbOverview->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* overviewRow = new QHBoxLayout;
   // The line names itself by its text, so a screen reader reads the overview;

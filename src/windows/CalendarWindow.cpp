@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,8 +14,10 @@
 
 #include "calendar/Clock.h"
 #include "calendar/MonthGrid.h"
+#include "calendar/SolarDays.h"
 #include "windows/CommandGuard.h"
 #include "windows/QtText.h"
+#include "windows/Readability.h"
 
 namespace zorvan {
 namespace {
@@ -29,6 +32,11 @@ constexpr int kCellPitchY = 32;
 constexpr int kGregorianPointSize = 11;
 constexpr int kMonthLabelRight = 45;  // where the month number ends and "月" begins
 constexpr const char* kDayProperty = "day";
+constexpr const char* kHueProperty = "hue";  // a lunar label's colour before it is made readable
+constexpr int kFirstYear = 1901;
+constexpr int kLastYear = 2050;
+const QColor kBackground = Qt::white;
+const QColor kHighlight(0x7E, 0xE2, 0x81);
 
 QFont PixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal) {
   QFont font(family);
@@ -56,7 +64,7 @@ void AddWeekdayRow(QWidget* parent, int top, int firstLeft) {
   for (int i = 0; i < 7; ++i) {
     QLabel* label = MakeLabel(parent, QString::fromUtf16(kNames[i]),
                               QRect(firstLeft + 40 * i, top, 40, 14), PixelFont(kCjkFont, 11));
-    SetTextColour(label, i == 0 || i == 6 ? Qt::red : Qt::black);
+    SetTextColour(label, i == 0 || i == 6 ? ReadableOn(Qt::red, kBackground) : Qt::black);
   }
 }
 
@@ -79,7 +87,7 @@ TFRM_Date::TFRM_Date(QWidget* parent)
   setFont(PixelFont(kCjkFont, 12));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Window, kBackground);
   setPalette(palette);
 
   // Watermarks first so that everything else paints over them.
@@ -94,10 +102,20 @@ TFRM_Date::TFRM_Date(QWidget* parent)
   Label16->setAlignment(Qt::AlignCenter);
   SetTextColour(Label16, QColor(0xEB, 0xEB, 0xEB));
 
+  // The highlight also takes the keyboard focus for the grid: the arrow keys
+  // move it from day to day, and the focus ring shows round the selected day.
   Shape2 = new QFrame(this);
   Shape2->setObjectName(QStringLiteral("Shape2"));
   Shape2->setGeometry(13, 57, 38, 30);
-  Shape2->setStyleSheet(QStringLiteral("background-color: #7EE281;"));
+  Shape2->setAutoFillBackground(true);
+  {
+    QPalette highlight = Shape2->palette();
+    highlight.setColor(QPalette::Window, kHighlight);
+    Shape2->setPalette(highlight);
+  }
+  Shape2->setFocusPolicy(Qt::StrongFocus);
+  Shape2->setToolTip(QStringLiteral("方向键选日，PageUp/PageDown换月，Ctrl+PageUp/PageDown换年"));
+  Shape2->setAccessibleDescription(Shape2->toolTip());
 
   Label17 =
       MakeLabel(this, QString(), QRect(10, 3, 36, 40), PixelFont(kLatinFont, 32, QFont::Bold));
@@ -113,7 +131,7 @@ TFRM_Date::TFRM_Date(QWidget* parent)
     Label17->setGeometry(kMonthLabelRight - width, 3, width, 40);
   }
   Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetTextColour(Label17, QColor(0x80, 0x80, 0xC0));
+  SetTextColour(Label17, ReadableOn(QColor(0x80, 0x80, 0xC0), kBackground));
   Label17->setCursor(Qt::PointingHandCursor);
   Label17->setToolTip(QStringLiteral("单击改变月份"));
   Label17->installEventFilter(this);
@@ -139,7 +157,8 @@ TFRM_Date::TFRM_Date(QWidget* parent)
 
   UpDown1 = new QSpinBox(this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  UpDown1->setRange(1901, 2050);
+  UpDown1->setRange(kFirstYear, kLastYear);
+  for (QSpinBox* spinner : {UpDown1, UpDown2}) spinner->installEventFilter(this);
   UpDown1->setKeyboardTracking(false);
   UpDown1->setGeometry(221, 12, 50, 24);
   UpDown1->setAccessibleName(yearText->text());
@@ -163,12 +182,12 @@ TFRM_Date::TFRM_Date(QWidget* parent)
       MakeLabel(this, QString(), QRect(230, 212, 78, 35), PixelFont(kCjkFont, 30, QFont::Bold));
   Label21->setObjectName(QStringLiteral("Label21"));
   Label21->setAlignment(Qt::AlignCenter);
-  SetTextColour(Label21, QColor(0xDD, 0xDD, 0xFF));
+  SetTextColour(Label21, ReadableOn(QColor(0xDD, 0xDD, 0xFF), kBackground));
   Label22 =
       MakeLabel(this, QString(), QRect(152, 223, 69, 23), PixelFont(kCjkFont, 19, QFont::Bold));
   Label22->setObjectName(QStringLiteral("Label22"));
   Label22->setAlignment(Qt::AlignCenter);
-  SetTextColour(Label22, QColor(0xFF, 0x80, 0xFF));
+  SetTextColour(Label22, ReadableOn(QColor(0xFF, 0x80, 0xFF), kBackground));
 
   // Seven columns from Sunday, 42 px apart; a new row every seven cells, 32 px lower.
   for (int i = 0; i < kMonthGridCells; ++i) {
@@ -252,7 +271,7 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     day->setProperty(kDayProperty, cell.date.day);
     lunar->setProperty(kDayProperty, cell.date.day);
     lunar->setText(FromGbk(cell.label));
-    SetTextColour(lunar, QColor::fromRgb(cell.colour));
+    lunar->setProperty(kHueProperty, QColor::fromRgb(cell.colour));
     lunar->setToolTip(QString());
     if (cell.cell == grid.selectedCell) {
       DayLabelMouseDown(day);
@@ -261,15 +280,110 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     day->show();
     lunar->show();
   }
+  ColourLunarLabels();
+  NameHighlight(grid.year, grid.month, date.day);
 }
 
-void TFRM_Date::DayLabelMouseDown(QLabel* label) { Shape2->move(label->x() - 1, label->y() + 1); }
+void TFRM_Date::NameHighlight(int year, int month, int day) {
+  QString lunar;
+  for (const QLabel* label : LunarLabels) {
+    if (label->isVisibleTo(this) && label->property(kDayProperty).toInt() == day) {
+      lunar = label->text();
+    }
+  }
+  // What a screen reader says of the selected day.
+  Shape2->setAccessibleName(
+      QStringLiteral("%1年%2月%3日 %4").arg(year).arg(month).arg(day).arg(lunar));
+}
 
-void TFRM_Date::LunarLabelMouseDown(QLabel* label) { Shape2->move(label->x(), label->y() - 16); }
+void TFRM_Date::ColourLunarLabels() {
+  for (QLabel* lunar : LunarLabels) {
+    const QVariant hue = lunar->property(kHueProperty);
+    if (!hue.isValid()) continue;
+    const bool onHighlight = Shape2->geometry().intersects(lunar->geometry());
+    SetTextColour(lunar, ReadableOn(hue.value<QColor>(), onHighlight ? kHighlight : kBackground));
+  }
+}
+
+void TFRM_Date::ShowMonth(int year, int month) {
+  if (month < 1) {
+    --year;
+    month = 12;
+  } else if (month > 12) {
+    ++year;
+    month = 1;
+  }
+  if (year < kFirstYear || year > kLastYear) return;
+  ShownYear = static_cast<std::uint16_t>(year);
+  ShownMonth = static_cast<std::uint16_t>(month);
+  {
+    const QSignalBlocker yearBlocker(UpDown1);
+    const QSignalBlocker monthBlocker(UpDown2);
+    UpDown1->setValue(ShownYear);
+    UpDown2->setValue(ShownMonth);
+  }
+  FillMonth(ClampedDate());
+}
+
+void TFRM_Date::SelectDay(int days) {
+  const SolarDate date = AddDays(ClampedDate(), days);
+  if (date.year < kFirstYear || date.year > kLastYear) return;
+  ShownDay = static_cast<std::uint16_t>(date.day);
+  CurrentDate = date;
+  ShowMonth(date.year, date.month);
+}
+
+bool TFRM_Date::CalendarKey(QKeyEvent* key) {
+  const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+  switch (key->key()) {
+    case Qt::Key_PageUp:
+      control ? ShowMonth(ShownYear - 1, ShownMonth) : ShowMonth(ShownYear, ShownMonth - 1);
+      return true;
+    case Qt::Key_PageDown:
+      control ? ShowMonth(ShownYear + 1, ShownMonth) : ShowMonth(ShownYear, ShownMonth + 1);
+      return true;
+    default:
+      break;
+  }
+  if (!Shape2->hasFocus()) return false;
+  switch (key->key()) {
+    case Qt::Key_Left:
+      SelectDay(-1);
+      return true;
+    case Qt::Key_Right:
+      SelectDay(1);
+      return true;
+    case Qt::Key_Up:
+      SelectDay(-7);
+      return true;
+    case Qt::Key_Down:
+      SelectDay(7);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TFRM_Date::keyPressEvent(QKeyEvent* event) {
+  bool handled = false;
+  RunGuarded(this, [&] { handled = CalendarKey(event); });
+  if (!handled) QDialog::keyPressEvent(event);
+}
+
+void TFRM_Date::DayLabelMouseDown(QLabel* label) {
+  Shape2->move(label->x() - 1, label->y() + 1);
+  ColourLunarLabels();
+}
+
+void TFRM_Date::LunarLabelMouseDown(QLabel* label) {
+  Shape2->move(label->x(), label->y() - 16);
+  ColourLunarLabels();
+}
 
 void TFRM_Date::DayCellClick(QLabel* label) {
   ShownDay = static_cast<std::uint16_t>(label->property(kDayProperty).toInt());
   CurrentDate = SolarDate{ShownYear, ShownMonth, ShownDay};
+  NameHighlight(ShownYear, ShownMonth, ShownDay);
 }
 
 void TFRM_Date::showEvent(QShowEvent* event) {
@@ -287,6 +401,14 @@ bool TFRM_Date::event(QEvent* event) {
 }
 
 bool TFRM_Date::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == UpDown1 || watched == UpDown2) && event->type() == QEvent::KeyPress) {
+    // In a spinner too the page keys turn the month and the year.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
   auto* label = qobject_cast<QLabel*>(watched);
   if (label == nullptr) return QDialog::eventFilter(watched, event);
   const bool isDay = std::find(DayLabels.begin(), DayLabels.end(), label) != DayLabels.end();

@@ -7,6 +7,7 @@
 #include "calendar/CalendarTypes.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -52,8 +53,21 @@ class TFRM_Date : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Page Up and Page Down turn the month, with Ctrl the year; with the grid
+  // focused the arrow keys move the selected day, across months too.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  bool CalendarKey(QKeyEvent* key);
+  // Shows `month` of `year` (a month 0 or 13 steps into the next year), within 1901-2050.
+  void ShowMonth(int year, int month);
+  // Selects the day `days` away from the selected one.
+  void SelectDay(int days);
+  // Lunar labels in their own colours, deepened where needed to read on the
+  // white page or on the highlight.
+  void ColourLunarLabels();
+  // Names the highlight by the selected day's date and lunar label.
+  void NameHighlight(int year, int month, int day);
   void FormShow();
   void DayLabelMouseDown(QLabel* label);
   void LunarLabelMouseDown(QLabel* label);

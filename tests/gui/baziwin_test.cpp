@@ -97,12 +97,12 @@ class BaziWinTest : public QObject {
 
   void everyArticleEntryOpensItsArticle() {
     QList<QAction*> entries = ArticleEntries();
-    QCOMPARE(entries.size(), 15);
+    QCOMPARE(entries.size(), 17);
     entries << ToolbarAction(QStringLiteral("五格数理"))
             << ToolbarAction(QStringLiteral("三才参数"));
-    const char* const codes[] = {"a1",    "XM010", "XM002", "XM003", "XM007", "XM006",
-                                 "XM008", "XM004", "XM009", "XM012", "XM001", "XM001",
-                                 "XM011", "XM014", "XM015", "XM016", "XM017"};
+    const char* const codes[] = {"a1",    "XM010", "XM002", "XM003", "XM007", "XM006", "XM008",
+                                 "XM004", "XM009", "XM012", "XM001", "XM001", "XM011", "XM014",
+                                 "XM015", "XM016", "XM017", "XM016", "XM017"};
     for (int i = 0; i < entries.size(); ++i) {
       const qsizetype before = NoteWindows().size();
       entries[i]->trigger();

@@ -8,6 +8,7 @@
 
 #include "calendar/Clock.h"
 #include "windows/CalendarWindow.h"
+#include "windows/Readability.h"
 
 using namespace zorvan;
 
@@ -115,7 +116,8 @@ class DateWinTest : public QObject {
     const QLabel* lunar = LunarOf(day);
     QVERIFY(lunar != nullptr);
     QCOMPARE(lunar->text(), label);
-    QCOMPARE(TextColour(lunar), colour);
+    // The annotation's colour, deepened to read on the white page.
+    QCOMPARE(TextColour(lunar), ReadableOn(colour, Qt::white));
   }
 
   void monthSpinnerClampsTheDayButKeepsIt() {
@@ -162,6 +164,7 @@ class DateWinTest : public QObject {
     QCOMPARE(TFRM_Date::ShownDay, std::uint16_t{20});
     QCOMPARE(window_->CurrentDate, (SolarDate{2023, 2, 20}));
     QCOMPARE(window_->Label22->text(), QStringLiteral("水瓶座"));  // still February 1st's
+    QCOMPARE(window_->Shape2->accessibleName(), QStringLiteral("2023年2月20日 二月"));
     QTest::mouseClick(window_->DayLabels[static_cast<size_t>(CellOf(3))], Qt::LeftButton);
     QCOMPARE(window_->Shape2->pos(), HighlightFor(3));
     QCOMPARE(window_->CurrentDate, (SolarDate{2023, 2, 3}));
@@ -195,6 +198,70 @@ class DateWinTest : public QObject {
     QCOMPARE(TFRM_Date::ShownYear, std::uint16_t{2030});
     QCOMPARE(window_->CurrentDate, (SolarDate{2001, 3, 10}));
     QCOMPARE(window_->Shape2->pos(), HighlightFor(10));
+  }
+
+  // The grid takes the focus first; the arrows move the day across months,
+  // Page Up and Down turn the month, with Ctrl the year, also from a spinner.
+  void keysMoveTheDayTheMonthAndTheYear() {
+    Open({2023, 1, 30});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QTRY_VERIFY(window_->Shape2->hasFocus());
+    QVERIFY(window_->Shape2->accessibleName().startsWith(QStringLiteral("2023年1月30日")));
+
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      SolarDate shown;  // ShownYear, ShownMonth, ShownDay after the key
+      int highlighted;  // the day under the highlight
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, {2023, 1, 31}, 31},
+        {Qt::Key_Right, Qt::NoModifier, {2023, 2, 1}, 1},       // into February
+        {Qt::Key_Up, Qt::NoModifier, {2023, 1, 25}, 25},        // a week back, into January
+        {Qt::Key_Down, Qt::NoModifier, {2023, 2, 1}, 1},        // and forward again
+        {Qt::Key_Left, Qt::NoModifier, {2023, 1, 31}, 31},      // back to January 31
+        {Qt::Key_PageDown, Qt::NoModifier, {2023, 2, 31}, 28},  // February cuts the 31st
+        {Qt::Key_PageDown, Qt::NoModifier, {2023, 3, 31}, 31},  // which March shows again
+        {Qt::Key_PageUp, Qt::ControlModifier, {2022, 3, 31}, 31},
+        {Qt::Key_PageDown, Qt::ControlModifier, {2023, 3, 31}, 31},
+        {Qt::Key_PageUp, Qt::NoModifier, {2023, 2, 31}, 28},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(window_->Shape2, step.key, step.modifiers);
+      const SolarDate shown{TFRM_Date::ShownYear, TFRM_Date::ShownMonth, TFRM_Date::ShownDay};
+      QCOMPARE(shown, step.shown);
+      QCOMPARE(window_->Label1->text(), QString::number(step.shown.year));
+      QCOMPARE(window_->Label17->text(), QString::number(step.shown.month));
+      QCOMPARE(window_->UpDown1->value(), step.shown.year);
+      QCOMPARE(window_->UpDown2->value(), step.shown.month);
+      QCOMPARE(window_->Shape2->pos(), HighlightFor(step.highlighted));
+    }
+    // An arrow selects the day as a click does; the page keys only turn the page.
+    QCOMPARE(window_->CurrentDate, (SolarDate{2023, 1, 31}));
+
+    // From the month spinner the page keys turn the month, not ten steps of it.
+    window_->UpDown2->setFocus();
+    QTest::keyClick(window_->UpDown2, Qt::Key_PageDown);
+    QCOMPARE(window_->UpDown2->value(), 3);
+    QTest::keyClick(window_->UpDown2, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window_->Label1->text(), QStringLiteral("2024"));
+    QCOMPARE(window_->Label17->text(), QStringLiteral("3"));
+    // The arrows there stay the spinner's.
+    QTest::keyClick(window_->UpDown2, Qt::Key_Up);
+    QCOMPARE(window_->Label17->text(), QStringLiteral("4"));
+    QCOMPARE(TFRM_Date::ShownDay, std::uint16_t{31});
+
+    // The calendar's years end at 1901 and 2050.
+    Open({2050, 12, 30});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QTRY_VERIFY(window_->Shape2->hasFocus());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(window_->Shape2, Qt::Key_Right);
+    QCOMPARE(window_->Label1->text(), QStringLiteral("2050"));
+    QCOMPARE(TFRM_Date::ShownDay, std::uint16_t{31});
+    QTest::keyClick(window_->Shape2, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window_->Label1->text(), QStringLiteral("2050"));
   }
 
   void opensModallyAndFreshEachTime() {

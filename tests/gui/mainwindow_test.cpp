@@ -122,22 +122,26 @@ class MainWindowTest : public QObject {
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions()) titles << menu->text();
     QCOMPARE(titles, (QStringList{QStringLiteral("系统(&F)"), QStringLiteral("起名百科(&Q)"),
-                                  QStringLiteral("吉日(&H)"), QStringLiteral("解梦(&J)"),
+                                  QStringLiteral("吉日(&D)"), QStringLiteral("解梦(&J)"),
                                   QStringLiteral("民俗(&M)"), QStringLiteral("工具(&G)"),
                                   QStringLiteral("服务(&R)"), QStringLiteral("帮助(&H)")}));
     QCOMPARE(MenuCaptions(QStringLiteral("系统(&F)")),
-             (QStringList{QStringLiteral("新建起名"), QStringLiteral("保存起名"),
-                          QStringLiteral("打印设置"), QStringLiteral("打印"),
-                          QStringLiteral("关闭软件")}));
+             (QStringList{QStringLiteral("新建起名(&N)"), QStringLiteral("保存起名(&S)"),
+                          QStringLiteral("打印设置(&U)"), QStringLiteral("打印(&P)"),
+                          QStringLiteral("关闭软件(&X)")}));
     QStringList knowledge = MenuCaptions(QStringLiteral("起名百科(&Q)"));
-    QCOMPARE(knowledge.size(), 16);
-    QCOMPARE(knowledge.at(5), QStringLiteral("数理暗示因素 "));
+    QCOMPARE(knowledge.size(), 19);
+    QCOMPARE(knowledge.at(5), QStringLiteral("数理暗示因素 (&F)"));
     QCOMPARE(knowledge.at(12), QStringLiteral("-"));
-    QCOMPARE(
-        MenuCaptions(QStringLiteral("工具(&G)")),
-        (QStringList{QStringLiteral("手机号码分析"), QStringLiteral("QQ号码分析"),
-                     QStringLiteral("更多数字分析"), QStringLiteral("网名分析"),
-                     QStringLiteral("-"), QStringLiteral("生男生女"), QStringLiteral("万年历法")}));
+    QCOMPARE(knowledge.mid(16), (QStringList{QStringLiteral("-"), QStringLiteral("五格数理(&W)"),
+                                             QStringLiteral("三才参数(&S)")}));
+    QCOMPARE(MenuCaptions(QStringLiteral("工具(&G)")),
+             (QStringList{QStringLiteral("手机号码分析(&S)"), QStringLiteral("QQ号码分析(&Q)"),
+                          QStringLiteral("更多数字分析(&G)"), QStringLiteral("网名分析(&W)"),
+                          QStringLiteral("-"), QStringLiteral("生男生女(&N)"),
+                          QStringLiteral("万年历法(&L)"), QStringLiteral("-"),
+                          QStringLiteral("八字奥秘(&B)"), QStringLiteral("姓名分析(&M)"),
+                          QStringLiteral("五行查询(&X)")}));
     QStringList buttons;
     for (QAction* a : window_->MainToolBar->actions()) buttons << a->text();
     QCOMPARE(buttons,
@@ -150,11 +154,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->MainToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
   }
 
+  // Alt and a letter opens one menu, and inside a menu each letter picks one
+  // entry; a shortcut key belongs to one entry of the whole menu bar.
+  void accessLettersAndShortcutsAreUnique() {
+    QSet<QKeySequence> menuLetters;
+    QSet<QKeySequence> shortcuts;
+    for (QAction* menu : window_->menuBar()->actions()) {
+      const QKeySequence letter = QKeySequence::mnemonic(menu->text());
+      QVERIFY2(!letter.isEmpty() && !menuLetters.contains(letter), qPrintable(menu->text()));
+      menuLetters << letter;
+      QSet<QKeySequence> entryLetters;
+      for (QAction* entry : menu->menu()->actions()) {
+        if (entry->isSeparator()) continue;
+        const QKeySequence entryLetter = QKeySequence::mnemonic(entry->text());
+        QVERIFY2(!entryLetter.isEmpty() && !entryLetters.contains(entryLetter),
+                 qPrintable(entry->text()));
+        entryLetters << entryLetter;
+        if (entry->shortcut().isEmpty()) continue;
+        QVERIFY2(!shortcuts.contains(entry->shortcut()), qPrintable(entry->text()));
+        shortcuts << entry->shortcut();
+      }
+    }
+    QCOMPARE(shortcuts.size(), 5);
+  }
+
   void messagesOfTheHelpMenu() {
     for (QAction* menu : window_->menuBar()->actions()) {
       if (menu->text() != QStringLiteral("帮助(&H)")) continue;
       for (QAction* a : menu->menu()->actions()) {
-        if (a->text() == QStringLiteral("软件升级")) a->trigger();
+        if (a->text() == QStringLiteral("软件升级(&U)")) a->trigger();
       }
     }
     QCOMPARE(messages_, QStringList{QStringLiteral("感谢你的使用,软件是最新版无需升级!")});

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QList>
+#include <QRegularExpression>
+#include <QString>
 #include <QWidget>
 
 namespace zorvan::testing {
@@ -16,6 +18,12 @@ QList<Window*> OpenWindows() {
     }
   }
   return windows;
+}
+
+// A menu entry's caption without its access letter: "保存起名(&S)" reads "保存起名".
+inline QString PlainCaption(QString caption) {
+  static const QRegularExpression kAccessLetter(QStringLiteral("\\(&.\\)$"));
+  return caption.remove(kAccessLetter);
 }
 
 }  // namespace zorvan::testing

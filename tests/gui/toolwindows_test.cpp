@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,7 +47,7 @@ class ToolWindowsTest : public QObject {
     for (QAction* menu : main_->menuBar()->actions()) {
       if (menu->text() != menuTitle) continue;
       for (QAction* entry : menu->menu()->actions()) {
-        if (entry->text() == caption) return entry;
+        if (testing::PlainCaption(entry->text()) == caption) return entry;
       }
     }
     return nullptr;
@@ -130,6 +131,77 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(ModalOpenedBy(action), opened);
   }
 
+  // The window a command brings up, as "class|caption": a modal one is closed
+  // again at once, a new non-modal one after it was seen.
+  QString WindowOpenedBy(const std::function<void()>& command) {
+    QSet<QWidget*> before;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isVisible()) before << widget;
+    }
+    const auto describe = [](QWidget* window) {
+      return QString::fromLatin1(window->metaObject()->className()) + QStringLiteral("|") +
+             window->windowTitle();
+    };
+    QString opened;
+    QTimer::singleShot(0, this, [&opened, &describe] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = describe(modal);
+        modal->close();
+      }
+    });
+    command();
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (!widget->isVisible() || before.contains(widget)) continue;
+      opened = describe(widget);
+      widget->close();
+    }
+    return opened;
+  }
+
+  // The features of the toolbar are menu entries too, each with a shortcut key
+  // shown in the menu that works while the cursor stands in a field.
+  void toolbarFeaturesHaveEntriesAndKeys_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("eight characters") << QStringLiteral("工具(&G)") << QStringLiteral("八字奥秘")
+                                      << QKeySequence(Qt::CTRL | Qt::Key_B);
+    QTest::newRow("name analysis") << QStringLiteral("工具(&G)") << QStringLiteral("姓名分析")
+                                   << QKeySequence(Qt::CTRL | Qt::Key_M);
+    QTest::newRow("elements") << QStringLiteral("工具(&G)") << QStringLiteral("五行查询")
+                              << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("five grids") << QStringLiteral("起名百科(&Q)") << QStringLiteral("五格数理")
+                                << QKeySequence(Qt::CTRL | Qt::Key_G);
+    QTest::newRow("three talents") << QStringLiteral("起名百科(&Q)") << QStringLiteral("三才参数")
+                                   << QKeySequence(Qt::CTRL | Qt::Key_T);
+  }
+
+  void toolbarFeaturesHaveEntriesAndKeys() {
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, key);
+    main_->Xing->setText(QStringLiteral("王"));
+    const QString byButton = WindowOpenedBy([this, &entry] { ToolButton(entry)->trigger(); });
+    QVERIFY2(!byButton.isEmpty(), qPrintable(entry));
+
+    QAction* item = MenuEntry(menu, entry);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->shortcut(), key);
+    QCOMPARE(WindowOpenedBy([item] { item->trigger(); }), byButton);
+
+    for (QWidget* field :
+         {static_cast<QWidget*>(main_->Xing), static_cast<QWidget*>(main_->MemoSuccess)}) {
+      main_->activateWindow();
+      field->setFocus();
+      QTRY_VERIFY(field->hasFocus());
+      const QString byKey = WindowOpenedBy([field, &key] {
+        QTest::keyClick(field, static_cast<Qt::Key>(key[0].key()), key[0].keyboardModifiers());
+      });
+      QCOMPARE(byKey, byButton);
+    }
+  }
+
   void chartButtonOpensTheChart() {
     QCOMPARE(ModalOpenedBy(ToolButton(QStringLiteral("生男生女"))),
              QStringLiteral("zorvan::TFrm_NanNv|生男生女表  (只作参考...)"));
@@ -157,7 +229,7 @@ class ToolWindowsTest : public QObject {
   }
 
   void dayFinderOpensNonModalOnEveryCall() {
-    QAction* action = MenuEntry(QStringLiteral("吉日(&H)"), QStringLiteral("吉日分类查询"));
+    QAction* action = MenuEntry(QStringLiteral("吉日(&D)"), QStringLiteral("吉日分类查询"));
     QVERIFY(action != nullptr);
     action->trigger();
     action->trigger();
@@ -227,7 +299,7 @@ class ToolWindowsTest : public QObject {
   }
 
   void almanacOpensNonModalOnEveryCall() {
-    MenuEntry(QStringLiteral("吉日(&H)"), QStringLiteral("本日吉日"))->trigger();
+    MenuEntry(QStringLiteral("吉日(&D)"), QStringLiteral("本日吉日"))->trigger();
     ToolButton(QStringLiteral("黄道吉日"))->trigger();
     QApplication::processEvents();
     const QList<TFormHuangdao*> windows = OpenWindows<TFormHuangdao>();
