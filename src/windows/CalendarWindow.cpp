@@ -252,6 +252,14 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     day->setProperty(kDayProperty, cell.date.day);
     lunar->setProperty(kDayProperty, cell.date.day);
     lunar->setText(FromGbk(cell.label));
+    // A screen reader reads each cell as the whole day, not as a lone number.
+    const QString dayName = QStringLiteral("%1年%2月%3日 %4")
+                                .arg(cell.date.year)
+                                .arg(cell.date.month)
+                                .arg(cell.date.day)
+                                .arg(lunar->text());
+    day->setAccessibleName(dayName);
+    lunar->setAccessibleName(dayName);
     SetTextColour(lunar, QColor::fromRgb(cell.colour));
     lunar->setToolTip(QString());
     if (cell.cell == grid.selectedCell) {
