@@ -89,7 +89,7 @@ QComboBox* FixedList(const QStringList& items, const QString& name) {
 
 QComboBox* EditableList(const QStringList& items, const QString& text, const QString& name) {
   QComboBox* box = zorvan::EditableList(items, text);
-  box->setAccessibleName(name);
+  NameField(box, name);
   return box;
 }
 
@@ -110,6 +110,7 @@ QCheckBox* Check(const QString& caption, const QString& name) {
 QPlainTextEdit* Pane(const QString& name) {
   auto* pane = new QPlainTextEdit;
   pane->setReadOnly(true);
+  TabThroughPane(pane);
   pane->setLineWrapMode(QPlainTextEdit::NoWrap);
   pane->setAccessibleName(name);
   // Nothing here is undone: keeping an undo record of a listing only costs time.
@@ -391,15 +392,16 @@ QWidget* TFrmQiming::BuildTopPanel() {
   CBsex->setObjectName(QStringLiteral("CBsex"));
   ComDate = FixedList({QStringLiteral("公历"), QStringLiteral("农历")}, QStringLiteral("生日"));
   ComDate->setObjectName(QStringLiteral("ComDate"));
-  SYear = EditableList(NumberItems(1900, 2040, 4), QStringLiteral("2010"), QStringLiteral("年"));
+  SYear =
+      EditableList(NumberItems(1900, 2040, 4), QStringLiteral("2010"), QStringLiteral("出生年"));
   SYear->setObjectName(QStringLiteral("SYear"));
-  SMonth = EditableList(NumberItems(1, 12, 2), QStringLiteral("01"), QStringLiteral("月"));
+  SMonth = EditableList(NumberItems(1, 12, 2), QStringLiteral("01"), QStringLiteral("出生月"));
   SMonth->setObjectName(QStringLiteral("SMonth"));
-  Sday = EditableList(NumberItems(1, 31, 2), QStringLiteral("01"), QStringLiteral("日"));
+  Sday = EditableList(NumberItems(1, 31, 2), QStringLiteral("01"), QStringLiteral("出生日"));
   Sday->setObjectName(QStringLiteral("Sday"));
-  Shour = EditableList(HourItems(), QStringLiteral("子 0"), QStringLiteral("时"));
+  Shour = EditableList(HourItems(), QStringLiteral("子 0"), QStringLiteral("出生时"));
   Shour->setObjectName(QStringLiteral("Shour"));
-  CBFen = EditableList(NumberItems(0, 59, 2), QStringLiteral("01"), QStringLiteral("分"));
+  CBFen = EditableList(NumberItems(0, 59, 2), QStringLiteral("01"), QStringLiteral("出生分"));
   CBFen->setObjectName(QStringLiteral("CBFen"));
   row(0,
       {label(QStringLiteral("姓氏"), Xing), Xing, label(QStringLiteral("性别"), CBsex), CBsex,
@@ -407,25 +409,31 @@ QWidget* TFrmQiming::BuildTopPanel() {
        SMonth, label(QStringLiteral("月"), SMonth), Sday, label(QStringLiteral("日"), Sday), Shour,
        label(QStringLiteral("时"), Shour), CBFen, label(QStringLiteral("分"), CBFen)});
 
-  CBjin = Check(QStringLiteral("金"), QStringLiteral("金"));
+  CBjin = Check(QStringLiteral("金"), QStringLiteral("五行包括金"));
   CBjin->setObjectName(QStringLiteral("CBjin"));
-  CBMu = Check(QStringLiteral("木"), QStringLiteral("木"));
+  CBMu = Check(QStringLiteral("木"), QStringLiteral("五行包括木"));
   CBMu->setObjectName(QStringLiteral("CBMu"));
-  CBshui = Check(QStringLiteral("水"), QStringLiteral("水"));
+  CBshui = Check(QStringLiteral("水"), QStringLiteral("五行包括水"));
   CBshui->setObjectName(QStringLiteral("CBshui"));
-  CBhuo = Check(QStringLiteral("火"), QStringLiteral("火"));
+  CBhuo = Check(QStringLiteral("火"), QStringLiteral("五行包括火"));
   CBhuo->setObjectName(QStringLiteral("CBhuo"));
-  CBTu = Check(QStringLiteral("土"), QStringLiteral("土"));
+  CBTu = Check(QStringLiteral("土"), QStringLiteral("五行包括土"));
   CBTu->setObjectName(QStringLiteral("CBTu"));
-  CBzhishukongz = Check(QStringLiteral("第"), QStringLiteral("固定字位置"));
+  // The box's caption "第" is a label of its own: it also names the list after
+  // it (a screen reader reads a list by its label, not by its own name), and a
+  // click on it still toggles the box.
+  CBzhishukongz = Check(QString(), QStringLiteral("固定名字中的一个字"));
   CBzhishukongz->setObjectName(QStringLiteral("CBzhishukongz"));
   CBdijizi =
       FixedList({QStringLiteral("第二字"), QStringLiteral("第三字")}, QStringLiteral("固定第几字"));
   CBdijizi->setObjectName(QStringLiteral("CBdijizi"));
+  positionCaption_ = label(QStringLiteral("第"), CBdijizi);
+  positionCaption_->installEventFilter(this);
   Gudingzi = Edit(QString(), QStringLiteral("固定为"), 40, 2);
   Gudingzi->setObjectName(QStringLiteral("Gudingzi"));
-  row(1, {label(QStringLiteral("五行包括")), CBjin, CBMu, CBshui, CBhuo, CBTu,
-          new QLabel(QStringLiteral("  ")), CBzhishukongz, CBdijizi,
+  // The caption belongs to all five boxes: each box's name begins with it.
+  row(1, {label(QStringLiteral("五行包括"), CBjin), CBjin, CBMu, CBshui, CBhuo, CBTu,
+          new QLabel(QStringLiteral("  ")), CBzhishukongz, positionCaption_, CBdijizi,
           label(QStringLiteral("固定为"), Gudingzi), Gudingzi});
 
   CBCode = FixedList({QStringLiteral("电脑全自动")}, QStringLiteral("优选方案"));
@@ -464,6 +472,7 @@ QWidget* TFrmQiming::BuildTopPanel() {
   connect(StartButton, &QPushButton::clicked, this, Guarded(this, [this] { StartNaming(); }));
   connect(StopButton, &QPushButton::clicked, this, Guarded(this, [this] { StopNaming(); }));
   connect(ExitButton, &QPushButton::clicked, this, Guarded(this, [this] { ExitProgram(); }));
+  PressOnEnter(panel, StartButton);
   return panel;
 }
 
@@ -537,6 +546,11 @@ void TFrmQiming::ConnectFieldEvents() {
 }
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == positionCaption_ && event->type() == QEvent::MouseButtonRelease &&
+      CBzhishukongz->isEnabled()) {
+    CBzhishukongz->toggle();
+    return true;
+  }
   if (event->type() == QEvent::FocusOut && !exiting_) {
     RunGuarded(this, [this, watched] {
       if (watched == Xing) {

@@ -178,6 +178,7 @@ class TFrmQiming : public QMainWindow {
   };
   std::vector<FieldDefault> defaults_;
   std::unique_ptr<LinePrinter> printer_;
+  QLabel* positionCaption_ = nullptr;  // "第": the caption of CBzhishukongz and CBdijizi
   RefreshHook refreshHook_;
   int nameFormCode_ = 0;
   std::atomic<bool> runFlag_{false};

@@ -121,7 +121,10 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   MemoResult = new QPlainTextEdit;
   MemoResult->setObjectName(QStringLiteral("MemoResult"));
   MemoResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoResult->setAccessibleName(QStringLiteral("测算结果"));
+  TabThroughPane(MemoResult);
   MemoGlossary = ReadOnlyPane("MemoGlossary");
+  MemoGlossary->setAccessibleName(QStringLiteral("黄历名词解释"));
   ShowPaneLines(MemoGlossary, FromGbkLines(AlmanacGlossaryLines()));
 
   // The result pane holds a whole day at the default size: 17 lines and the
@@ -140,6 +143,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent)
   layout->addWidget(Group(QStringLiteral("黄历名词解释："), MemoGlossary), 1);
   resize(sizeHint());
   PlaceNewWindow(this, parent);
+  PressOnEnter(this, RzBitBtn1);
 }
 
 TFormHuangdao::~TFormHuangdao() = default;

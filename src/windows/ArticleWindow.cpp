@@ -1,6 +1,7 @@
 #include "windows/ArticleWindow.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QScreen>
@@ -53,6 +54,7 @@ TFrmNote::TFrmNote(QWidget* parent)
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setFont(PaddedTextFont(10.5));  // the report's tables line up
   Memo->setAccessibleName(QStringLiteral("内容"));
+  TabThroughPane(Memo);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +74,15 @@ TFrmNote::TFrmNote(QWidget* parent)
 }
 
 TFrmNote::~TFrmNote() = default;
+
+void TFrmNote::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window, as it closes every tool window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void TFrmNote::AddText(const QString& text) {
   // Inserted as plain text: a report line such as "<-----..." is not markup.

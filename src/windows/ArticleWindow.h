@@ -36,6 +36,9 @@ class TFrmNote : public QWidget {
   QToolButton* SetupButton = nullptr;
   QToolButton* CloseButton = nullptr;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   std::unique_ptr<LinePrinter> printer_;
 };

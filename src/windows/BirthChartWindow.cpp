@@ -25,6 +25,8 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
   RichEdit1->setAcceptRichText(false);
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RichEdit1->setAccessibleName(QStringLiteral("生男生女表"));
+  TabThroughPane(RichEdit1);
   // The columns line up only in a font whose Chinese characters are two Latin
   // characters wide, at a size where that holds to the pixel (10.5 points;
   // at 10 a character is 13 pixels and a blank 7).

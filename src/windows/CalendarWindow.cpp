@@ -272,6 +272,14 @@ void TFRM_Date::FillMonth(const SolarDate& date) {
     lunar->setProperty(kDayProperty, cell.date.day);
     lunar->setText(FromGbk(cell.label));
     lunar->setProperty(kHueProperty, QColor::fromRgb(cell.colour));
+    // A screen reader reads each cell as the whole day, not as a lone number.
+    const QString dayName = QStringLiteral("%1年%2月%3日 %4")
+                                .arg(cell.date.year)
+                                .arg(cell.date.month)
+                                .arg(cell.date.day)
+                                .arg(lunar->text());
+    day->setAccessibleName(dayName);
+    lunar->setAccessibleName(dayName);
     lunar->setToolTip(QString());
     if (cell.cell == grid.selectedCell) {
       DayLabelMouseDown(day);

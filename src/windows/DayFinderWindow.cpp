@@ -104,6 +104,8 @@ TFormDayFinder::TFormDayFinder(QWidget* parent)
   GridDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridDays->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridDays->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab leaves the list at once; the arrow keys move from day to day.
+  GridDays->setTabKeyNavigation(false);
   GridDays->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   GridDays->setToolTip(QStringLiteral("单击一天，打开它的黄历"));
   // A click opens the day; so does Enter, or a click where the style activates on one.
@@ -122,6 +124,7 @@ TFormDayFinder::TFormDayFinder(QWidget* parent)
   layout->addWidget(GridDays, 1);
   resize(620, 480);
   PlaceNewWindow(this, parent);
+  PressOnEnter(this, RzBitBtn1);
 }
 
 TFormDayFinder::~TFormDayFinder() = default;

@@ -55,12 +55,12 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   RzBitBtn2 = ToolButton("RzBitBtn2", QStringLiteral("保存"));
   RzBitBtn3 = ToolButton("RzBitBtn3", QStringLiteral("关闭"));
   MemoResult = ReadOnlyPane("MemoResult");
+  MemoResult->setAccessibleName(QStringLiteral("解梦结果"));
 
   // A category picked from the list shows its entries at once, as leaving the field does.
   connect(CBClass, &QComboBox::activated, this, Guarded(this, [this] { CBClassExit(); }));
   connect(CBItem, &QComboBox::activated, this, Guarded(this, [this] { CBItemClick(); }));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
-  connect(Theme, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn2Click(); }));
   connect(RzBitBtn3, &QPushButton::clicked, this, &QDialog::close);
 
@@ -88,6 +88,7 @@ TFrmheartJx::TFrmheartJx(QWidget* parent)
   layout->addWidget(MemoResult, 1);
   resize(600, 480);
   CentreOnScreen(this);
+  PressOnEnter(this, RzBitBtn1);
 }
 
 TFrmheartJx::~TFrmheartJx() = default;

@@ -100,6 +100,7 @@ void TFrmmain::BuildFields() {
   RzMemo1->setAccessibleName(QStringLiteral("分析结果"));
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RzMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  TabThroughPane(RzMemo1);
 
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(FieldCaption(QStringLiteral("姓"), NameA));
@@ -140,6 +141,7 @@ void TFrmmain::BuildFields() {
   layout->addLayout(buttonRow);
   layout->addWidget(RzMemo1, 1);
   setTabOrder(NameA, NameB);
+  PressOnEnter(this, RzButton1);
 }
 
 void TFrmmain::Prefill(const QString& surname, const QString& sex, const QString& year,

@@ -45,7 +45,6 @@ TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent) {
   RzBitBtn1 = ToolButton("RzBitBtn1", QStringLiteral("测算"));
   RzBitBtn2 = ToolButton("RzBitBtn2", QStringLiteral("关闭"));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
-  connect(Wangming, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* fieldRow = new QHBoxLayout;
@@ -70,6 +69,7 @@ TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent) {
   layout->addWidget(result, 1);
   resize(400, 200);
   CentreOnScreen(this);
+  PressOnEnter(this, RzBitBtn1);
 }
 
 void TFrmWangming::RzBitBtn1Click() {

@@ -79,7 +79,6 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
   RzBitBtn1 = ToolButton("RzBitBtn1", QStringLiteral("测算"));
   RzBitBtn2 = ToolButton("RzBitBtn2", QStringLiteral("关闭"));
   connect(RzBitBtn1, &QPushButton::clicked, this, Guarded(this, [this] { RzBitBtn1Click(); }));
-  connect(Number, &QLineEdit::returnPressed, this, Guarded(this, [this] { RzBitBtn1Click(); }));
   connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::close);
 
   auto* fieldRow = new QHBoxLayout;
@@ -110,6 +109,7 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
   layout->addWidget(noteArea_);
   resize(440, 330);
   CentreOnScreen(this);
+  PressOnEnter(this, RzBitBtn1);
 }
 
 void NumberWindow::RzBitBtn1Click() {

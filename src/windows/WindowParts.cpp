@@ -1,11 +1,21 @@
 #include "windows/WindowParts.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
 
 namespace zorvan {
 
@@ -22,11 +32,93 @@ QPushButton* ToolButton(const char* objectName, const QString& caption, QWidget*
   return button;
 }
 
+namespace {
+
+// Presses a window's main button on Enter or Return in the inputs it watches.
+class EnterPresser : public QObject {
+ public:
+  EnterPresser(QAbstractButton* button, QObject* parent) : QObject(parent), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        modifiers != Qt::NoModifier) {
+      return QObject::eventFilter(watched, event);
+    }
+    if (!button_ || !button_->isVisible() || !button_->isEnabled()) return true;
+    // As with a click, the field is left first, so what leaving it checks or
+    // completes is done before the command runs; then the focus comes back.
+    QPointer<QWidget> field = qobject_cast<QWidget*>(watched);
+    button_->setFocus(Qt::OtherFocusReason);
+    button_->click();
+    if (field && button_ && button_->hasFocus()) field->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+
+ private:
+  QPointer<QAbstractButton> button_;
+};
+
+// Keeps Tab and Shift+Tab out of an editable pane: they move to the next or
+// previous stop of the window, and type nothing when the pane is its only stop.
+class TabLeaver : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if ((!forward && !back) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      return QObject::eventFilter(watched, event);
+    }
+    auto* pane = static_cast<QWidget*>(watched);
+    for (QWidget* next = Step(pane, forward); next != pane; next = Step(next, forward)) {
+      if (next->window() == pane->window() && next->isVisible() && next->isEnabled() &&
+          (next->focusPolicy() & Qt::TabFocus) && next->focusProxy() == nullptr) {
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static QWidget* Step(QWidget* widget, bool forward) {
+    return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+  }
+};
+
+template <class Pane>
+void MakeTabbable(Pane* pane) {
+  pane->setTabChangesFocus(true);
+  pane->installEventFilter(new TabLeaver(pane));
+  pane->setFocusPolicy(Qt::StrongFocus);
+  if (pane->isReadOnly()) {
+    pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+}
+
+}  // namespace
+
 QLabel* FieldCaption(const QString& text, QWidget* field) {
   auto* label = new QLabel(text);
   label->setBuddy(field);
-  field->setAccessibleName(text.trimmed());
+  NameField(field, text.trimmed());
   return label;
+}
+
+void NameField(QWidget* field, const QString& name) {
+  field->setAccessibleName(name);
+  if (auto* list = qobject_cast<QComboBox*>(field); list != nullptr && list->lineEdit()) {
+    list->lineEdit()->setAccessibleName(name);
+  }
 }
 
 QPlainTextEdit* ReadOnlyPane(const char* objectName, QWidget* parent) {
@@ -34,7 +126,27 @@ QPlainTextEdit* ReadOnlyPane(const char* objectName, QWidget* parent) {
   pane->setObjectName(QString::fromLatin1(objectName));
   pane->setReadOnly(true);
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  TabThroughPane(pane);
   return pane;
+}
+
+void TabThroughPane(QPlainTextEdit* pane) { MakeTabbable(pane); }
+void TabThroughPane(QTextEdit* pane) { MakeTabbable(pane); }
+
+void PressOnEnter(QWidget* window, QAbstractButton* button) {
+  auto* presser = new EnterPresser(button, window);
+  const QList<QWidget*> inputs = window->findChildren<QWidget*>();
+  for (QWidget* input : inputs) {
+    // A list's or date field's own edit passes its keys to the list or field.
+    const bool inner = qobject_cast<QComboBox*>(input->parentWidget()) != nullptr ||
+                       qobject_cast<QAbstractSpinBox*>(input->parentWidget()) != nullptr;
+    if (inner) continue;
+    if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
+        qobject_cast<QAbstractSpinBox*>(input) || qobject_cast<QCheckBox*>(input) ||
+        qobject_cast<QRadioButton*>(input)) {
+      input->installEventFilter(presser);
+    }
+  }
 }
 
 void ShowPaneLines(QPlainTextEdit* pane, const QStringList& lines) {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class QWidget;
 
 namespace zorvan {
@@ -24,8 +26,24 @@ QPushButton* ToolButton(const char* objectName, const QString& caption, QWidget*
 // A label a person reads beside a field; it also names the field for assistive tools.
 QLabel* FieldCaption(const QString& text, QWidget* field);
 
-// A read-only pane of text lines with a vertical scroll bar.
+// Names a field for assistive tools. An editable list is read by its edit
+// field, so that field gets the name too.
+void NameField(QWidget* field, const QString& name);
+
+// A read-only pane of text lines with a vertical scroll bar, one stop of the
+// Tab order (see TabThroughPane).
 QPlainTextEdit* ReadOnlyPane(const char* objectName, QWidget* parent = nullptr);
+
+// Makes a pane of text one stop of the Tab order that Tab and Shift+Tab leave
+// again (no tab character is typed into it). A read-only pane gets a caret the
+// arrow keys move, so its lines can be read and selected without a mouse.
+void TabThroughPane(QPlainTextEdit* pane);
+void TabThroughPane(QTextEdit* pane);
+
+// Enter or Return in any input of `window` (text fields, lists, date fields,
+// check and radio boxes) presses `button`, and does nothing else there. Called
+// once the window's inputs exist.
+void PressOnEnter(QWidget* window, QAbstractButton* button);
 
 // Shows the lines in a pane, replacing what it held, with the caret at the start.
 void ShowPaneLines(QPlainTextEdit* pane, const QStringList& lines);

@@ -17,6 +17,7 @@
 #include "app/ZorvanMain.h"
 #include "calendar/Clock.h"
 #include "data/ReferenceStore.h"
+#include "gui/program_setup.h"
 #include "windows/AlmanacWindow.h"
 #include "windows/DreamWindow.h"
 #include "windows/ElementWindow.h"
@@ -88,12 +89,7 @@ class FieldEditingTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    SetProgramDirectory(ZORVAN_BIN_DIR);
-    SetInfoMessageHandler([this](const QString& text) { messages_ << text; });
-    SetTodayFunction([] { return SolarDate{2010, 3, 7}; });
-    TFrmQiming::SetProcessEnd([] {});
-  }
+  void initTestCase() { zorvan::testing::PrepareProgram(messages_); }
 
   void init() { messages_.clear(); }
 

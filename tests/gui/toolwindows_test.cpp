@@ -23,6 +23,7 @@
 #include "calendar/Clock.h"
 #include "data/ReferenceStore.h"
 #include "gui/open_windows.h"
+#include "gui/program_setup.h"
 #include "windows/AlmanacWindow.h"
 #include "windows/BirthChartWindow.h"
 #include "windows/DayFinderWindow.h"
@@ -77,12 +78,7 @@ class ToolWindowsTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    SetProgramDirectory(ZORVAN_BIN_DIR);
-    SetInfoMessageHandler([this](const QString& text) { messages_ << text; });
-    SetTodayFunction([] { return SolarDate{2010, 3, 7}; });
-    TFrmQiming::SetProcessEnd([] {});
-  }
+  void initTestCase() { zorvan::testing::PrepareProgram(messages_); }
 
   void init() {
     messages_.clear();
