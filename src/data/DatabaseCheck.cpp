@@ -346,8 +346,10 @@ std::optional<DatabaseHealth> TableFault(CheckConnection& db, const std::string&
   std::string names;
   std::string sums;
   for (const ColumnRule& column : table.columns) {
-    names += (names.empty() ? "" : ",") + Quoted(column.name);
-    sums += "," + EmptyAndWrongSums(column);
+    if (!names.empty()) names += ',';
+    names += Quoted(column.name);
+    sums += ',';
+    sums += EmptyAndWrongSums(column);
   }
   // A large table is read at both ends: the rows between were written by the
   // same run, the quick check or the file length shows whether its pages hold.
