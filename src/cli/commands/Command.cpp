@@ -7,9 +7,12 @@
 
 #include "ZorvanVersion.h"
 #include "calendar/Clock.h"
+#include "calendar/LunarCalendar.h"
+#include "commands/ArgumentCheck.h"
 #include "commands/CliDocs.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace zorvan::cli {
 
@@ -40,7 +43,8 @@ const CommandInfo* FindCommand(std::string_view name) {
 }
 
 int UnknownCommand(std::string_view name, std::ostream& err) {
-  err << "zorvan-cli: unknown command " << name << " (see zorvan-cli --help)\n";
+  err << "zorvan-cli：没有 " << GbkToUtf8(QuotedValue(Utf8ToGbk(name)))
+      << " 这个命令（可用的命令见 zorvan-cli --help）\n";
   return 2;
 }
 
@@ -82,7 +86,8 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
       out << "zorvan-cli " << kVersion << '\n';
       return 0;
     } else {
-      err << "zorvan-cli: unknown option " << argv[i] << '\n';
+      err << "zorvan-cli：没有 " << GbkToUtf8(QuotedValue(Utf8ToGbk(argv[i])))
+          << " 这个选项（可用的选项见 zorvan-cli --help）\n";
       return 2;
     }
   }
@@ -104,12 +109,19 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   CliIo io(out, err, rawGbk);
   // Error texts are GBK like everything else (they may quote what was typed).
   const std::string prefix = "zorvan-cli " + name + ": ";
-  try {
-    return command->run(args, io);
-  } catch (const std::invalid_argument& e) {
-    io.Error(prefix + e.what());
+  const auto usageError = [&](const char* message) {
+    io.Error(prefix + message);
     io.Error(Utf8ToGbk("用法：zorvan-cli " + std::string(command->usage)));
     return 2;
+  };
+  try {
+    CheckOptionsOf(*command, args);
+    return command->run(args, io);
+  } catch (const std::invalid_argument& e) {
+    return usageError(e.what());
+  } catch (const ConversionError& e) {
+    // A typed number or date that does not convert.
+    return usageError(e.what());
   } catch (const std::bad_alloc&) {
     io.Error(prefix + Utf8ToGbk("内存不足，命令没有完成"));
     return 1;
@@ -122,7 +134,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 std::string OptionReader::Value(std::string_view name, std::string_view fallback) const {
   for (size_t i = 0; i < args_.size(); ++i) {
     if (args_[i] != name) continue;
-    if (i + 1 >= args_.size()) throw std::invalid_argument(std::string(name) + " needs a value");
+    if (i + 1 >= args_.size()) {
+      throw std::invalid_argument(Concat(name, Utf8ToGbk(" 后面缺少取值")));
+    }
     return args_[i + 1];
   }
   return std::string(fallback);
@@ -146,16 +160,37 @@ std::vector<std::string> OptionReader::Positional(
   return positional;
 }
 
-SolarDate TodayOption(const OptionReader& options) {
+BirthOptions ReadBirthOptions(const OptionReader& options) {
+  BirthOptions birth;
+  const std::string dateText = options.Value("--date");
+  birth.date = SplitDateFields(dateText, "--date");
+  birth.dateKind = options.Has("--lunar") ? 1 : 0;
+  SolarDate born;
+  if (birth.dateKind == 0) {
+    born = DateValue("--date", dateText, kFirstConvertedDay, kLastConvertedDay);
+  } else {
+    const LunarDate lunar{NumberValue("--date", birth.date.year, 1901, 2099),
+                          NumberValue("--date", birth.date.month, 1, 12),
+                          NumberValue("--date", birth.date.day, 1, 30), false};
+    if (!IsValidLunarDate(lunar)) {
+      RefuseValue("--date", dateText, "农历这一年这个月没有这一天");
+    }
+    born = LunarToSolar(lunar);
+  }
+  birth.hour = HourValue("--hour", options.Value("--hour"));
+  birth.minute = std::to_string(NumberValue("--minute", options.Value("--minute", "0"), 0, 59));
   const std::string today = options.Value("--today");
-  return today.empty() ? Today() : ParseShortDate(today);
+  birth.today = today.empty() && !options.Has("--today")
+                    ? Today()
+                    : DateValue("--today", today, born, kLastConvertedDay);
+  return birth;
 }
 
 DateFields SplitDateFields(const std::string& date, std::string_view option) {
   const size_t first = date.find('-');
   const size_t second = first == std::string::npos ? first : date.find('-', first + 1);
   if (second == std::string::npos) {
-    throw std::invalid_argument(std::string(option) + " YYYY-MM-DD expected");
+    RefuseValue(option, date, "须为 YYYY-MM-DD 写法的日期");
   }
   return {date.substr(0, first), date.substr(first + 1, second - first - 1),
           date.substr(second + 1)};
