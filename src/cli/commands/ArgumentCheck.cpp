@@ -131,8 +131,9 @@ std::string HourValue(std::string_view label, std::string_view value) {
   RefuseValue(label, value, "须为 0 到 23 的钟点，或窗口里的时辰写法，如“午 12”");
 }
 
-std::string ChineseValue(std::string_view label, std::string_view value, size_t maxCharacters) {
-  const std::string text = Trim(value);
+std::string ChineseValue(std::string_view label, std::string_view value, size_t maxCharacters,
+                         LimitMessage tooLong) {
+  const std::string text = TextValue(label, value, maxCharacters, tooLong);
   const std::string rule = CountRule(maxCharacters, "汉字");
   if (text.empty() || GbkCharacterCount(text) > maxCharacters)
     RefuseValue(label, value, rule.c_str());
@@ -146,8 +147,12 @@ std::string ChineseValue(std::string_view label, std::string_view value, size_t 
   return text;
 }
 
-std::string TextValue(std::string_view label, std::string_view value, size_t maxCharacters) {
+std::string TextValue(std::string_view label, std::string_view value, size_t maxCharacters,
+                      LimitMessage tooLong) {
   const std::string text = Trim(value);
+  if (tooLong != nullptr) {
+    if (std::string message = tooLong(text); !message.empty()) throw std::invalid_argument(message);
+  }
   if (text.empty() || GbkCharacterCount(text) > maxCharacters) {
     const std::string rule = CountRule(maxCharacters, "字");
     RefuseValue(label, value, rule.c_str());

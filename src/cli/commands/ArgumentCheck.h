@@ -34,12 +34,19 @@ SolarDate DateValue(std::string_view label, std::string_view value, SolarDate fi
 // Returns the item ("午 12").
 std::string HourValue(std::string_view label, std::string_view value);
 
+// The message of a text over one of the program's limits, "" when it fits
+// (SurnameTooLong and its siblings).
+using LimitMessage = std::string (*)(std::string_view gbk);
+
 // Chinese characters only (no digits, letters, signs or symbols), from one to
-// `maxCharacters` of them after trimming. Returns the trimmed text.
-std::string ChineseValue(std::string_view label, std::string_view value, size_t maxCharacters);
+// `maxCharacters` of them after trimming. A text over a program-wide limit gets
+// that limit's message. Returns the trimmed text.
+std::string ChineseValue(std::string_view label, std::string_view value, size_t maxCharacters,
+                         LimitMessage tooLong = nullptr);
 
 // A text of at most `maxCharacters` characters, not blank. Returns it trimmed.
-std::string TextValue(std::string_view label, std::string_view value, size_t maxCharacters);
+std::string TextValue(std::string_view label, std::string_view value, size_t maxCharacters,
+                      LimitMessage tooLong = nullptr);
 
 // The days the lunar conversion knows.
 inline constexpr SolarDate kFirstConvertedDay{1900, 1, 31};

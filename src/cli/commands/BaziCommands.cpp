@@ -63,7 +63,8 @@ int RunPillars(const Args& args, CliIo& io) {
 int RunBazi(const Args& args, CliIo& io) {
   const OptionReader options(args);
   BaziInputs inputs;
-  inputs.surname = ChineseValue("--surname", options.Value("--surname"), kSurnameLimit);
+  inputs.surname =
+      ChineseValue("--surname", options.Value("--surname"), kSurnameLimit, SurnameTooLong);
   const SolarDate today = ReadBirthOptions(options, inputs);
   inputs.sex = options.Value("--sex", Gbk("男"));
   const BaziReportResult result = BuildBaziReport(inputs, today);
@@ -97,7 +98,8 @@ int RunArticle(const Args& args, CliIo& io) {
 int RunWuxing(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
   if (positional.size() != 1) throw std::invalid_argument(Gbk("须给出要查五行的汉字"));
-  const std::string text = ChineseValue("TEXT", positional[0], 5);  // the query reads five
+  const std::string text =
+      TextValue("TEXT", positional[0], kCharacterListLimit, CharacterListTooLong);
   ReferenceStore lookup(std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb)));
   const std::string elements = WordElements(lookup, text).value_or(std::string());
   if (elements.empty()) {
@@ -149,7 +151,7 @@ constexpr ExampleInfo kArticleExamples[] = {
 };
 
 constexpr ArgumentInfo kWuxingArguments[] = {
-    {"TEXT", "", "要查五行的汉字，一到五个", ""},
+    {"TEXT", "", "要查五行的汉字，最多五个", ""},
 };
 constexpr ExampleInfo kWuxingExamples[] = {
     {"wuxing 金木水", "这三个字在字库里所属的五行"},

@@ -120,8 +120,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   } catch (const std::invalid_argument& e) {
     return usageError(e.what());
   } catch (const ConversionError& e) {
-    // A typed number or date that does not convert.
-    return usageError(e.what());
+    // A typed number or date that does not convert: the message names field and value.
+    io.Error(prefix + e.what());
+    return 2;
   } catch (const std::bad_alloc&) {
     io.Error(prefix + Utf8ToGbk("内存不足，命令没有完成"));
     return 1;

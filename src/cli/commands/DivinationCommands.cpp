@@ -33,9 +33,8 @@ constexpr size_t kNicknameLimit = 20;
 size_t NumberLimit(NumberTool tool) {
   switch (tool) {
     case NumberTool::Phone:
-      return 11;
     case NumberTool::Qq:
-      return 12;
+      return 20;  // blanks and dashes as people write them
     case NumberTool::Any:
       break;
   }
@@ -57,7 +56,7 @@ int PrintNumberReading(NumberTool tool, const Args& args, CliIo& io) {
       ReadNumber(tool, TextValue("NUMBER", OneArgument(args, "号码"), NumberLimit(tool)));
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
-    return 1;
+    return 2;
   }
   const std::string first = NumberFirstCaption(tool);
   for (int line = 0; line < 4; ++line) io.Line(NumberReadingLine(line, reading, first));
@@ -71,11 +70,13 @@ int RunQq(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Q
 int RunNumber(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Any, args, io); }
 
 int RunNickname(const Args& args, CliIo& io) {
-  const std::string nickname = TextValue("TEXT", OneArgument(args, "网名"), kNicknameLimit);
+  const std::string nickname = OneArgument(args, "网名");
+  if (!Trim(nickname).empty()) TextValue("TEXT", nickname, kNicknameLimit);
   const NicknameReading reading = ReadNickname(nickname);
+  // The window's message for an empty name is the refusal of the argument.
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
-    return 1;
+    return 2;
   }
   io.Line(NicknameLetterForm(Trim(nickname)));
   io.Line(reading.traitLine);
@@ -118,7 +119,7 @@ int RunDream(const Args& args, CliIo& io) {
   }
   if (options.Has("--entries")) {
     const std::string category =
-        TextValue("--entries", options.Value("--entries"), kDreamThemeLimit);
+        TextValue("--entries", options.Value("--entries"), kDreamThemeLimit, DreamThemeTooLong);
     const std::vector<std::string> titles = DreamEntries(category, query);
     if (titles.empty()) {
       io.Error(Concat(Gbk("没有“"), QuotedValue(category), Gbk("”这个梦境类别")));
@@ -129,7 +130,8 @@ int RunDream(const Args& args, CliIo& io) {
   }
   const bool exact = options.Has("--exact");
   const char* const option = exact ? "--exact" : "--like";
-  const std::string theme = TextValue(option, options.Value(option), kDreamThemeLimit);
+  const std::string theme =
+      TextValue(option, options.Value(option), kDreamThemeLimit, DreamThemeTooLong);
   const DreamLookup result = LookUpDream(theme, exact, query);
   if (result.outcome == DreamLookup::Outcome::Failed) {
     io.Error(Gbk("查询参考数据库 dream.dll 时出错"));
@@ -151,7 +153,7 @@ constexpr ExampleInfo kPhoneExamples[] = {
     {"phone 13912345678", "这个手机号码的吉凶与解说"},
 };
 constexpr ArgumentInfo kQqArguments[] = {
-    {"NUMBER", "", "QQ 号码，最多十二位", ""},
+    {"NUMBER", "", "QQ 号码", ""},
 };
 constexpr ExampleInfo kQqExamples[] = {
     {"qq 10000", "这个 QQ 号码的吉凶与解说"},

@@ -24,7 +24,7 @@ namespace {
 // them when a field is left.
 NamingInputs InputsFrom(const OptionReader& options) {
   NamingInputs in;
-  in.Xing = ChineseValue("--surname", options.Value("--surname"), kSurnameLimit);
+  in.Xing = ChineseValue("--surname", options.Value("--surname"), kSurnameLimit, SurnameTooLong);
 
   // --form, --sex and --position hold one of their choices (checked with the options).
   in.CBXingshi = options.Value("--form", Gbk("双字名")) == Gbk("单字名") ? 1 : 0;

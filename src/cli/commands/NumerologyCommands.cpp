@@ -33,7 +33,7 @@ std::vector<std::string> GbkCharacters(const std::string& gbk) {
 int RunStrokes(const Args& args, CliIo& io) {
   const std::vector<std::string> texts = OptionReader(args).Positional({});
   if (texts.size() != 1) throw std::invalid_argument(Gbk("须给出要查笔画的汉字"));
-  const std::string text = ChineseValue("TEXT", texts[0], kCharacterListLimit);
+  const std::string text = TextValue("TEXT", texts[0], kCharacterListLimit, CharacterListTooLong);
   for (const std::string& character : GbkCharacters(text)) {
     io.Line(character + "\t" + std::to_string(StrokeCount(character)));
   }
@@ -70,7 +70,7 @@ int RunAnalyze(const Args& args, CliIo& io) {
 }  // namespace
 
 constexpr ArgumentInfo kStrokesArguments[] = {
-    {"TEXT", "", "要查笔画的汉字，最多一百个", ""},
+    {"TEXT", "", "要查笔画的字，最多一百个", ""},
 };
 constexpr ExampleInfo kStrokesExamples[] = {
     {"strokes 欧阳修", "每个字一行：字与它在姓名学里的笔画数（按繁体康熙笔画）"},
