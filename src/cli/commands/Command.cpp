@@ -170,11 +170,10 @@ BirthOptions ReadBirthOptions(const OptionReader& options) {
   if (birth.dateKind == 0) {
     born = DateValue("--date", dateText, kFirstConvertedDay, kLastConvertedDay);
   } else {
-    const LunarDate lunar{NumberValue("--date", birth.date.year, 1901, 2099),
-                          NumberValue("--date", birth.date.month, 1, 12),
-                          NumberValue("--date", birth.date.day, 1, 30), false};
-    if (!IsValidLunarDate(lunar)) {
-      RefuseValue("--date", dateText, "农历这一年这个月没有这一天");
+    LunarDate lunar;
+    if (!TryStrToInt(birth.date.year, lunar.year) || !TryStrToInt(birth.date.month, lunar.month) ||
+        !TryStrToInt(birth.date.day, lunar.day) || !IsValidLunarDate(lunar)) {
+      RefuseValue("--date", dateText, "须为 1901 到 2099 年间确有的农历日子，写作 YYYY-MM-DD");
     }
     born = LunarToSolar(lunar);
   }
