@@ -183,7 +183,11 @@ TEST(CliArguments, Divination) {
   ExpectRefused({
       {{"omen", "7"}, "PAGE 的值“7”"},
       {{"omen", "-1"}, "PAGE 的值“-1”"},
-      {{"phone", "1391234"}, "手机号码应为 11 位数字"},
+      {{"phone", "1391234"}, "NUMBER 的值“1391234”"},
+      {{"phone", "2010-02-30"}, "NUMBER 的值“2010-02-30”"},
+      {{"phone", "-99999999999"}, "NUMBER 的值“-99999999999”"},
+      {{"qq", "-1"}, "NUMBER 的值“-1”"},
+      {{"number", "+5"}, "NUMBER 的值“+5”"},
       {{"phone", std::string(21, '1')}, "NUMBER 的值"},
       {{"qq", "12a"}, "QQ号码 12a"},
       {{"number", std::string(31, '8')}, "NUMBER 的值"},

@@ -44,7 +44,10 @@ TEST(DivinationCli, NumberCommandsPrintFourLines) {
   EXPECT_EQ(bad.err, "zorvan-cli qq: QQ号码 12a 不是有效的数字，请重新输入。\n");
   const CliRun shortPhone = RunCommand({"phone", "1391234"});
   EXPECT_EQ(shortPhone.code, 2);
-  EXPECT_EQ(shortPhone.err, "zorvan-cli phone: 手机号码应为 11 位数字。\n");
+  EXPECT_EQ(shortPhone.out, "");
+  EXPECT_TRUE(shortPhone.err.starts_with(
+      "zorvan-cli phone: NUMBER 的值“1391234”不可用：手机号码应为 11 位数字"))
+      << shortPhone.err;
   // Written as people write it.
   const CliRun spaced = RunCommand({"phone", "139 1234-5678"});
   EXPECT_EQ(spaced.code, 0) << spaced.err;

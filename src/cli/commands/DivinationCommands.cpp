@@ -52,8 +52,16 @@ void ErrorMessage(CliIo& io, const std::string& gbk) {
 
 // A number tool's reading of the one argument, as its window shows it.
 int PrintNumberReading(NumberTool tool, const Args& args, CliIo& io) {
-  const NumberReading reading =
-      ReadNumber(tool, TextValue("NUMBER", OneArgument(args, "号码"), NumberLimit(tool)));
+  const std::string typed = TextValue("NUMBER", OneArgument(args, "号码"), NumberLimit(tool));
+  const std::string written = WrittenNumber(typed);
+  if (written.starts_with('-') || written.starts_with('+')) {
+    RefuseValue("NUMBER", typed, "号码不带正负号");
+  }
+  if (tool == NumberTool::Phone &&
+      (written.size() != 11 || written.find_first_not_of("0123456789") != std::string::npos)) {
+    RefuseValue("NUMBER", typed, "手机号码应为 11 位数字");
+  }
+  const NumberReading reading = ReadNumber(tool, typed);
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
     return 2;
