@@ -202,6 +202,16 @@ TEST(CliArguments, Divination) {
   });
 }
 
+// "--help" anywhere after the command shows its help instead of running it.
+TEST(CliArguments, HelpAfterOtherArguments) {
+  std::ostringstream help;
+  std::ostringstream err;
+  ASSERT_EQ(cli::RunCli({"help", "name"}, help, err), 0);
+  std::ostringstream out;
+  EXPECT_EQ(cli::RunCli({"name", "--surname", "%", "--help"}, out, err), 0);
+  EXPECT_EQ(out.str(), help.str());
+}
+
 // What the refusals leave alone is still taken: the hour as a number, the
 // leap month that exists, the boundary days.
 TEST(CliArguments, GoodValuesStillRun) {

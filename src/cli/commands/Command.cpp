@@ -99,8 +99,9 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
   if (name == "help") return RunHelp(argv, i, out, err);
   const CommandInfo* command = FindCommand(name);
   if (command == nullptr) return UnknownCommand(name, err);
-  // "COMMAND --help" alone asks for the command's help.
-  if (i + 2 == argv.size() && argv[i + 1] == "--help") {
+  // "--help" after the command asks for the command's help, whatever else was typed.
+  if (std::find(argv.begin() + static_cast<std::ptrdiff_t>(i) + 1, argv.end(), "--help") !=
+      argv.end()) {
     PrintCommandHelp(*command, out);
     return 0;
   }
