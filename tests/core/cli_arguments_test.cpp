@@ -73,9 +73,11 @@ TEST(CliArguments, ProgramOptionsAndCommands) {
       {{"--nosuch"}, "没有 --nosuch 这个选项"},
       {{"nosuch"}, "没有 nosuch 这个命令"},
       {{"help", "nosuch"}, "没有 nosuch 这个命令"},
-      {{"lunar", "--nosuch", "2023-01-01"}, "没有这个选项：--nosuch"},
-      {{"chart", "1"}, "不带参数"},
-      {{"check", "x"}, "不带参数"},
+      {{"lunar", "--nosuch", "2023-01-01"}, "没有“--nosuch”这个选项"},
+      {{"chart", "1"}, "多余的参数“1”"},
+      {{"name", "--surname", "王", "男"}, "多余的参数“男”"},
+      {{"bazi", "--surname", "李", "--date", "1984-02-04", "--hour", "0", "x"}, "多余的参数“x”"},
+      {{"check", "x"}, "多余的参数“x”"},
   });
 }
 
@@ -126,6 +128,8 @@ TEST(CliArguments, Numerology) {
       {{"analyze", "--surname", "王", "--given", "明", "--date", "2000-01-01", "--hour", "0",
         "--minute", "60"},
        "--minute 的值“60”"},
+      {{"analyze", "--surname", "王", "--given", "明", "--date", "2100-01-01", "--hour", "0"},
+       "--date 的值“2100-01-01”不可用：出生日期晚于今天"},
       {{"analyze", "--surname", "王", "--given", "明", "--date", "2000-01-01", "--hour", "0",
         "--sex", "男孩"},
        "--sex 的值“男孩”"},

@@ -75,13 +75,16 @@ void CheckOptionsOf(const CommandInfo& command, const std::vector<std::string>& 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!arg.starts_with("--") || arg == "--") {
+      if (positional.empty()) {
+        throw std::invalid_argument(Concat(Gbk("多余的参数“"), QuotedValue(arg), Gbk("”")));
+      }
       if (positionalAt < positional.size()) CheckChoice(*positional[positionalAt], arg);
       ++positionalAt;
       continue;
     }
     const ArgumentInfo* option = OptionNamed(command, arg);
     if (option == nullptr) {
-      throw std::invalid_argument(Concat(Gbk("没有这个选项："), QuotedValue(arg)));
+      throw std::invalid_argument(Concat(Gbk("没有“"), QuotedValue(arg), Gbk("”这个选项")));
     }
     if (!TakesValue(*option)) continue;
     if (i + 1 >= args.size()) {

@@ -18,7 +18,8 @@ struct CommandInfo;
 // Throws the usage error "LABEL 的值“VALUE”不可用：RULE" (RULE is UTF-8).
 [[noreturn]] void RefuseValue(std::string_view label, std::string_view value, const char* rule);
 
-// Every "--name" of `args` is an option of the command, every option that takes a
+// Every "--name" of `args` is an option of the command, a command without
+// positional arguments gets none, every option that takes a
 // value has one, and a value (or positional argument) with a fixed list of
 // choices is one of them.
 void CheckOptionsOf(const CommandInfo& command, const std::vector<std::string>& args);

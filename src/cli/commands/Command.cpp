@@ -180,10 +180,14 @@ BirthOptions ReadBirthOptions(const OptionReader& options) {
   }
   birth.hour = HourValue("--hour", options.Value("--hour"));
   birth.minute = std::to_string(NumberValue("--minute", options.Value("--minute", "0"), 0, 59));
-  const std::string today = options.Value("--today");
-  birth.today = today.empty() && !options.Has("--today")
-                    ? Today()
-                    : DateValue("--today", today, born, kLastConvertedDay);
+  if (options.Has("--today")) {
+    birth.today = DateValue("--today", options.Value("--today"), born, kLastConvertedDay);
+  } else {
+    birth.today = Today();
+    if (birth.today < born) {
+      RefuseValue("--date", dateText, "出生日期晚于今天；要推算将来的日子，请用 --today 给出那天");
+    }
+  }
   return birth;
 }
 
