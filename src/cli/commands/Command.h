@@ -136,7 +136,7 @@ inline constexpr ArgumentInfo kSexArguments[] = {
     {"--sex", "男|女", "性别：男 或 女（默认 男）", "男 女"},
 };
 
-// The options ReadBirthOptions and TodayOption read.
+// The options ReadBirthOptions reads.
 inline constexpr ArgumentInfo kBirthArguments[] = {
     {"--date", "YYYY-MM-DD",
      "出生日期，公历 1900-01-31 到 2100-12-31（加 --lunar 则为 1901 到 2099 年的农历）", ""},

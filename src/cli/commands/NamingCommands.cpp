@@ -20,8 +20,8 @@
 namespace zorvan::cli {
 namespace {
 
-// The field values the options stand for, corrected as the window corrects
-// them when a field is left.
+// The field values the options stand for. A value the window would correct
+// or could not hold is refused here.
 NamingInputs InputsFrom(const OptionReader& options) {
   NamingInputs in;
   in.Xing = ChineseValue("--surname", options.Value("--surname"), kSurnameLimit, SurnameTooLong);
