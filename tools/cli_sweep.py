@@ -83,8 +83,11 @@ def slots():
             label = f"{base[0]} {base[at - 1] if base[at - 1].startswith('--') else '#' + str(at)}"
             for value in BAD:
                 yield label, base[:at] + [value] + base[at + 1:]
-    # Arguments where there should be none, and unknown options.
+    # The command name and the program's own options, and arguments where there
+    # should be none.
     for value in BAD:
+        yield "command", [value]
+        yield "program option", ["--" + value if isinstance(value, str) else value, "chart"]
         yield "chart #1", ["chart", value]
         yield "check #1", ["check", value]
 

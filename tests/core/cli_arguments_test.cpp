@@ -70,9 +70,9 @@ void ExpectRefused(const std::vector<Refusal>& cases) {
 
 TEST(CliArguments, ProgramOptionsAndCommands) {
   ExpectRefused({
-      {{"--nosuch"}, "没有 --nosuch 这个选项"},
-      {{"nosuch"}, "没有 nosuch 这个命令"},
-      {{"help", "nosuch"}, "没有 nosuch 这个命令"},
+      {{"--nosuch"}, "没有“--nosuch”这个选项"},
+      {{"nosuch"}, "没有“nosuch”这个命令"},
+      {{"help", "nosuch"}, "没有“nosuch”这个命令"},
       {{"lunar", "--nosuch", "2023-01-01"}, "没有“--nosuch”这个选项"},
       {{"chart", "1"}, "多余的参数“1”"},
       {{"name", "--surname", "王", "男"}, "多余的参数“男”"},

@@ -134,16 +134,29 @@ std::string HourValue(std::string_view label, std::string_view value) {
   RefuseValue(label, value, "须为 0 到 23 的钟点，或窗口里的时辰写法，如“午 12”");
 }
 
+namespace {
+// The trimmed text, refused when blank or over `maxCharacters` (or over the
+// limit `tooLong` tells) with the rule for `noun`.
+std::string BoundedText(std::string_view label, std::string_view value, size_t maxCharacters,
+                        LimitMessage tooLong, const char* noun) {
+  const std::string text = Trim(value);
+  if (tooLong != nullptr) {
+    if (std::string message = tooLong(text); !message.empty()) throw std::invalid_argument(message);
+  }
+  if (text.empty() || GbkCharacterCount(text) > maxCharacters) {
+    RefuseValue(label, value, CountRule(maxCharacters, noun).c_str());
+  }
+  return text;
+}
+}  // namespace
+
 std::string ChineseValue(std::string_view label, std::string_view value, size_t maxCharacters,
                          LimitMessage tooLong) {
-  const std::string text = TextValue(label, value, maxCharacters, tooLong);
-  const std::string rule = CountRule(maxCharacters, "汉字");
-  if (text.empty() || GbkCharacterCount(text) > maxCharacters)
-    RefuseValue(label, value, rule.c_str());
+  const std::string text = BoundedText(label, value, maxCharacters, tooLong, "汉字");
   for (size_t at = 0; at < text.size();) {
     const size_t length = std::max<size_t>(GbkCharacterLength(text, at), 1);
     if (!IsChineseCharacter(std::string_view(text).substr(at, length))) {
-      RefuseValue(label, value, rule.c_str());
+      RefuseValue(label, value, CountRule(maxCharacters, "汉字").c_str());
     }
     at += length;
   }
@@ -152,15 +165,7 @@ std::string ChineseValue(std::string_view label, std::string_view value, size_t 
 
 std::string TextValue(std::string_view label, std::string_view value, size_t maxCharacters,
                       LimitMessage tooLong) {
-  const std::string text = Trim(value);
-  if (tooLong != nullptr) {
-    if (std::string message = tooLong(text); !message.empty()) throw std::invalid_argument(message);
-  }
-  if (text.empty() || GbkCharacterCount(text) > maxCharacters) {
-    const std::string rule = CountRule(maxCharacters, "字");
-    RefuseValue(label, value, rule.c_str());
-  }
-  return text;
+  return BoundedText(label, value, maxCharacters, tooLong, "字");
 }
 
 }  // namespace zorvan::cli

@@ -42,9 +42,15 @@ const CommandInfo* FindCommand(std::string_view name) {
   return nullptr;
 }
 
+// "zorvan-cli：没有“typed”这个命令（…）": `what` is 命令 or 选项, the text UTF-8.
+std::string NotFound(const char* what, std::string_view typed) {
+  const std::string quoted = GbkToUtf8(QuotedValue(Utf8ToGbk(typed)));
+  return std::string("zorvan-cli：没有“") + quoted + "”这个" + what + "（可用的" + what +
+         "见 zorvan-cli --help）\n";
+}
+
 int UnknownCommand(std::string_view name, std::ostream& err) {
-  err << "zorvan-cli：没有 " << GbkToUtf8(QuotedValue(Utf8ToGbk(name)))
-      << " 这个命令（可用的命令见 zorvan-cli --help）\n";
+  err << NotFound("命令", name);
   return 2;
 }
 
@@ -86,8 +92,7 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
       out << "zorvan-cli " << kVersion << '\n';
       return 0;
     } else {
-      err << "zorvan-cli：没有 " << GbkToUtf8(QuotedValue(Utf8ToGbk(argv[i])))
-          << " 这个选项（可用的选项见 zorvan-cli --help）\n";
+      err << NotFound("选项", argv[i]);
       return 2;
     }
   }
