@@ -2,7 +2,8 @@
 """Runs every argument slot of every zorvan-cli command with a set of bad values
 and reports what went wrong: crashes, runs over the time limit, runs that ran
 out of memory under the address-space limit, messages in English or with
-broken characters, and runs that exit 0 with nothing on the standard output.
+broken characters, runs that exit 0 with nothing on the standard output and
+refusals (exit code 2) that still wrote to it.
 
     tools/cli_sweep.py build/bin/zorvan-cli [--jobs 2] [--verbose]
 
@@ -134,6 +135,8 @@ def run(cli, item):
         faults.append("memory")
     if done.returncode == 0 and not out.strip():
         faults.append("exit-0-empty")
+    if done.returncode == 2 and out.strip():
+        faults.append("output-on-refusal")
     if done.returncode != 0 and not err.strip():
         faults.append("silent-failure")
     if english(err, argv):
@@ -166,7 +169,7 @@ def main():
     print(f"runs: {len(items)} in {len(labels)} argument slots x {len(BAD)} values")
     print("exit codes: " + ", ".join(f"{c}: {n}" for c, n in sorted(codes.items(), key=str)))
     for fault in ("crash", "hang", "memory", "english", "garbled", "exit-0-empty",
-                  "silent-failure"):
+                  "output-on-refusal", "silent-failure"):
         total = sum(n for f, n in counts.items() if f.startswith(fault))
         print(f"{fault}: {total}")
     print(f"slowest run: {slowest[0]:.2f} s")
