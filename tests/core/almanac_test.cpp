@@ -144,14 +144,21 @@ TEST_F(AlmanacTest, CommandLine) {
   EXPECT_EQ(out.str(),
             "2010-03-07  开日 黄道\n" + testing::TestDataFile("divination/almanac-2010-03-07.txt"));
   out.str("");
-  EXPECT_EQ(cli::RunCli({"almanac", "2010-03-15"}, out, err), 0);
+  // A day the table lacks says so instead of printing nothing.
+  EXPECT_EQ(cli::RunCli({"almanac", "2010-03-15"}, out, err), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(cli::RunCli({"almanac", "1890-01-01"}, out, err), 1);
+  EXPECT_EQ(err.str(), "黄历里没有 2010-03-15 这一天的记录\n");
+  err.str("");
+  // A day outside the table's span gets the message that names the span.
+  EXPECT_EQ(cli::RunCli({"almanac", "1990-01-01"}, out, err), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "本黄历收录2010-03-07至2010-03-20的日子，请在此范围内选择!\n");
   err.str("");
-  EXPECT_EQ(cli::RunCli({"almanac", "2009-02-29"}, out, err), 1);
-  EXPECT_EQ(err.str(), "请选择有效的日期!\n");
+  // Days that do not exist or lie outside every almanac are refused before the lookup.
+  EXPECT_EQ(cli::RunCli({"almanac", "1890-01-01"}, out, err), 2);
+  EXPECT_EQ(cli::RunCli({"almanac", "2009-02-29"}, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("YYYY-MM-DD 的值“2009-02-29”不可用"), std::string::npos) << err.str();
   out.str("");
   EXPECT_EQ(cli::RunCli({"almanac", "--find", "嫁娶", "--from", "2010-03-01", "--to", "2010-03-31"},
                         out, err),

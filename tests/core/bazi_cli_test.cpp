@@ -38,10 +38,15 @@ TEST(BaziCli, PillarsAsNameValueLines) {
             "luckStartDays\t29\nluckStartAge\t10\n"
             "luckLine\t丙寅   乙丑   甲子   癸亥   壬戌   辛酉   庚申   己未   戊午   丁巳\n"
             "yearHidden\t癸\nmonthHidden\t甲丙戊\nhourHidden\t己丁\n");
+  // A day that does not exist is refused before the computation.
   const Output refused = RunCommand({"pillars", "2023-02-29", "0"});
-  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.code, 2);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "请检查输入数据是否出错！\n");
+  EXPECT_TRUE(refused.err.starts_with("zorvan-cli pillars: YYYY-MM-DD 的值“2023-02-29”不可用"))
+      << refused.err;
+  // The hour as the window lists it is the same hour.
+  EXPECT_EQ(RunCommand({"pillars", "1984-02-04", "午 12", "--sex", "女"}).out,
+            RunCommand({"pillars", "1984-02-04", "12", "--sex", "女"}).out);
   EXPECT_EQ(RunCommand({"pillars", "2023-02-28", "24"}).code, 2);
 }
 
@@ -67,8 +72,9 @@ TEST(BaziCli, ReportLinesAsTheWindowShowsThem) {
     EXPECT_EQ(output.out, Golden(c.golden));
   }
   const Output missing = RunCommand({"bazi", "--surname", "李", "--date", "1984-2-4"});
-  EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.err, "请选择出生小时!\n");
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_TRUE(missing.err.starts_with("zorvan-cli bazi: --hour 没有给出取值")) << missing.err;
 }
 
 TEST(BaziCli, PersonalityArticleAndElements) {
@@ -78,7 +84,9 @@ TEST(BaziCli, PersonalityArticleAndElements) {
   const Output article = RunCommand({"article", "XM016"});
   EXPECT_EQ(article.code, 0) << article.err;
   EXPECT_EQ(article.out.substr(0, article.out.find('\n')), "五格数理");
-  EXPECT_EQ(RunCommand({"article", "XM099"}).out, "算命\n");
+  const Output unknown = RunCommand({"article", "XM099"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_EQ(unknown.out, "");
 
   testing::NamingFixtureDb words;
   words.Word(1, "王", "王", 4, "土", 900, "姓");

@@ -119,22 +119,36 @@ TEST(CalendarCli, Lines) {
       {"leap month day",
        {"lunar", "2023-03-22"},
        "2023-03-22\t2023\t2\t1\t1\t癸卯(兔年)闰二月初一\t\t-201\n"},
-      {"solar term and a day outside the lunar table",
-       {"lunar", "--range", "1900-01-30", "1900-01-31"},
-       "1900-01-30\t0\t0\t0\t0\t\t\t0\n1900-01-31\t1900\t1\t1\t0\t庚子(鼠年)一月初一\t\t0\n"},
+      {"first day of the lunar table",
+       {"lunar", "1900-01-31"},
+       "1900-01-31\t1900\t1\t1\t0\t庚子(鼠年)一月初一\t\t0\n"},
       {"term day",
        {"lunar", "2023-02-04"},
        "2023-02-04\t2023\t1\t14\t0\t癸卯(兔年)一月十四\t立春\t114\n"},
-      {"empty range", {"lunar", "--range", "2023-01-02", "2023-01-01"}, ""},
       {"leap lunar date", {"solar", "2023", "2", "1", "--leap"}, "2023-03-22\n"},
       {"ordinary lunar date", {"solar", "2023", "2", "1"}, "2023-02-20\n"},
-      {"invalid lunar date", {"solar", "2020", "4", "30", "--leap"}, "0001-01-01\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CliResult result = Cli(c.args);
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
+  }
+}
+
+// Days outside the lunar table, backward ranges and lunar dates that do not
+// exist are refused instead of printed as zeros or 0001-01-01.
+TEST(CalendarCli, RefusesDatesOutsideTheTables) {
+  const std::vector<std::string> refused[] = {
+      {"lunar", "--range", "1900-01-30", "1900-01-31"},
+      {"lunar", "--range", "2023-01-02", "2023-01-01"},
+      {"solar", "2020", "4", "30", "--leap"},
+      {"solar", "2023", "3", "1", "--leap"},
+  };
+  for (const std::vector<std::string>& args : refused) {
+    const CliResult result = Cli(args);
+    EXPECT_EQ(result.code, 2) << args[1];
+    EXPECT_EQ(result.out, "") << args[1];
   }
 }
 

@@ -71,15 +71,17 @@ TEST(CliSql, RefusesAnythingButReadingOneReferenceDatabase) {
 // Error messages quote what was typed in the terminal's encoding.
 TEST(CliSql, ErrorsQuoteChineseInputReadably) {
   testing::CliRun lunar = RunCommand({"lunar", "王"});
-  EXPECT_EQ(lunar.code, 1);
-  EXPECT_EQ(lunar.err, "zorvan-cli lunar: 日期 王 不是有效的日期，请重新选择。\n");
+  EXPECT_EQ(lunar.code, 2);
+  EXPECT_TRUE(lunar.err.starts_with("zorvan-cli lunar: YYYY-MM-DD 的值“王”不可用")) << lunar.err;
   testing::CliRun raw = RunCommand({"--gbk", "lunar", "王"});
-  EXPECT_EQ(raw.err, "zorvan-cli lunar: " + Gbk("日期 王 不是有效的日期，请重新选择。") + "\n");
+  EXPECT_TRUE(raw.err.starts_with("zorvan-cli lunar: " + Gbk("YYYY-MM-DD 的值“王”不可用")))
+      << raw.err;
   testing::CliRun month = RunCommand({"calendar", "2023", "二月"});
-  EXPECT_EQ(month.err, "zorvan-cli calendar: 月份 二月 不是有效的数字，请重新输入。\n");
+  EXPECT_TRUE(month.err.starts_with("zorvan-cli calendar: MM 的值“二月”不可用")) << month.err;
   testing::CliRun usage = RunCommand({"name", "--surname", "王", "--sex", "男孩"});
   EXPECT_EQ(usage.code, 2);
-  EXPECT_NE(usage.err.find("--sex is 男 or 女"), std::string::npos) << usage.err;
+  EXPECT_NE(usage.err.find("--sex 的值“男孩”不可用：须为以下之一：男 女"), std::string::npos)
+      << usage.err;
 }
 
 TEST(CliSql, HelpListsTheCommands) {

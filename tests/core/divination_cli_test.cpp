@@ -40,11 +40,14 @@ TEST(DivinationCli, NumberCommandsPrintFourLines) {
             other.out.substr(other.out.find('\n')));
 
   const CliRun bad = RunCommand({"qq", "12a"});
-  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.code, 2);
   EXPECT_EQ(bad.err, "zorvan-cli qq: QQ号码 12a 不是有效的数字，请重新输入。\n");
   const CliRun shortPhone = RunCommand({"phone", "1391234"});
-  EXPECT_EQ(shortPhone.code, 1);
-  EXPECT_EQ(shortPhone.err, "zorvan-cli phone: 手机号码应为 11 位数字。\n");
+  EXPECT_EQ(shortPhone.code, 2);
+  EXPECT_EQ(shortPhone.out, "");
+  EXPECT_TRUE(shortPhone.err.starts_with(
+      "zorvan-cli phone: NUMBER 的值“1391234”不可用：手机号码应为 11 位数字"))
+      << shortPhone.err;
   // Written as people write it.
   const CliRun spaced = RunCommand({"phone", "139 1234-5678"});
   EXPECT_EQ(spaced.code, 0) << spaced.err;
@@ -55,7 +58,7 @@ TEST(DivinationCli, NicknamePrintsTheLetterFormAndTheTrait) {
   EXPECT_EQ(RunCommand({"nickname", "小王"}).out, "XW\n你的性格：比较糊涂，容易感情用事\n");
   EXPECT_EQ(RunCommand({"nickname", "王。"}).out, "W?\n你的性格：\n");
   const CliRun empty = RunCommand({"nickname", " "});
-  EXPECT_EQ(empty.code, 1);
+  EXPECT_EQ(empty.code, 2);
   EXPECT_EQ(empty.err, "请输入你的网名！\n");
 }
 

@@ -49,7 +49,7 @@ TEST_F(NamingCli, NameListsRowsThenHighScoreNames) {
   EXPECT_EQ(Run({"name", "--surname", "王", "--sex", "女", "--form", "单字名", "--no-autopick"}),
             "王佳(90分)      \n高分名字\n");
   EXPECT_EQ(Run({"name", "--surname", "王", "--fixed", "晨", "--position", "3", "--elements", "火",
-                 "--threshold", "9x"}),
+                 "--threshold", "95"}),
             "王明晨(95分)    \n高分名字\n王明晨(95分)\n");
 }
 

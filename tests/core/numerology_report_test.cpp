@@ -300,8 +300,8 @@ TEST_F(ReportTest, CommandLine) {
   EXPECT_EQ(cli::RunCli({"analyze", "--surname", "李", "--given", "", "--date", "1980-1-1",
                          "--hour", "子 0"},
                         out, err),
-            1);
-  EXPECT_EQ(err.str(), "名不能为空!\n");
+            2);
+  EXPECT_TRUE(err.str().starts_with("zorvan-cli analyze: --given 没有给出取值")) << err.str();
 }
 
 }  // namespace

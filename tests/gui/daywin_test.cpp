@@ -35,7 +35,12 @@ class DayWinTest : public QObject {
     cli.start(QStringLiteral(ZORVAN_BIN_DIR "/zorvan-cli"),
               {QStringLiteral("almanac"), QStringLiteral("--find"), activity,
                QStringLiteral("--from"), from, QStringLiteral("--to"), to});
-    if (!cli.waitForFinished(20000) || cli.exitCode() != 0) return {QStringLiteral("failed")};
+    if (!cli.waitForFinished(20000)) return {QStringLiteral("failed")};
+    // A range without such a day ends with 1 and says so.
+    if (cli.exitCode() == 1 && QString::fromUtf8(cli.readAllStandardError()).contains(u"没有宜")) {
+      return {};
+    }
+    if (cli.exitCode() != 0) return {QStringLiteral("failed")};
     QStringList days;
     const QStringList lines =
         QString::fromUtf8(cli.readAllStandardOutput()).split(QChar(u'\n'), Qt::SkipEmptyParts);

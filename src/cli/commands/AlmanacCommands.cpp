@@ -5,45 +5,57 @@
 #include <string>
 #include <vector>
 
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
 #include "reports/AlmanacDay.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace zorvan::cli {
 namespace {
 
-SolarDate DateOption(const OptionReader& options, std::string_view name) {
-  SolarDate date;
-  if (!TryParseShortDate(options.Value(name), date)) {
-    throw std::invalid_argument(std::string(name) + " YYYY-MM-DD expected");
-  }
-  return date;
-}
+// The days the almanac holds.
+constexpr SolarDate kFirstAlmanacDay{1901, 1, 1};
+constexpr SolarDate kLastAlmanacDay{2100, 12, 31};
 
 int RunAlmanac(const Args& args, CliIo& io) {
   const OptionReader options(args);
-  ReferenceStore query(ConnectionStringFor(kBirthDb));
+  const std::vector<std::string> dates = options.Positional({"--find", "--from", "--to"});
   if (options.Has("--find")) {
-    const std::string activity = options.Value("--find");
-    const SolarDate from = DateOption(options, "--from");
-    const SolarDate to = DateOption(options, "--to");
-    for (const AlmanacMatch& match : FindAlmanacDays(activity, from, to, query)) {
+    if (!dates.empty()) throw std::invalid_argument(Gbk("--find 不与单独的日期同用"));
+    const std::string activity = ChineseValue("--find", options.Value("--find"), 10);
+    const SolarDate from =
+        DateValue("--from", options.Value("--from"), kFirstAlmanacDay, kLastAlmanacDay);
+    const SolarDate to = DateValue("--to", options.Value("--to"), from, kLastAlmanacDay);
+    ReferenceStore query(ConnectionStringFor(kBirthDb));
+    const std::vector<AlmanacMatch> matches = FindAlmanacDays(activity, from, to, query);
+    if (matches.empty()) {
+      io.Error(Concat(FormatShortDate(from), Gbk(" 到 "), FormatShortDate(to), Gbk(" 之间没有宜"),
+                      activity, Gbk("的日子")));
+      return 1;
+    }
+    for (const AlmanacMatch& match : matches) {
       io.Line(FormatShortDate(match.date) + "  " + match.pillar + "  " + match.overview);
     }
     return 0;
   }
-  const std::vector<std::string> dates = options.Positional({});
-  if (dates.size() != 1) throw std::invalid_argument("one date expected");
-  const DateFields date = SplitDateFields(dates[0], "the date");
+  if (options.Has("--from") || options.Has("--to")) {
+    throw std::invalid_argument(Gbk("--from 与 --to 只与 --find 同用"));
+  }
+  if (dates.size() != 1) throw std::invalid_argument(Gbk("须给出一个日期：YYYY-MM-DD"));
+  const SolarDate day = DateValue("YYYY-MM-DD", dates[0], kFirstAlmanacDay, kLastAlmanacDay);
+  const DateFields date = SplitDateFields(Trim(dates[0]), "YYYY-MM-DD");
+  ReferenceStore query(ConnectionStringFor(kBirthDb));
   const AlmanacLookup result = LookUpAlmanacDay(date.year, date.month, date.day, query);
   switch (result.outcome) {
     case AlmanacLookup::Outcome::Message:
       io.Error(result.message);
       return 1;
     case AlmanacLookup::Outcome::NoRow:
-      return 0;
+      io.Error(Concat(Gbk("黄历里没有 "), FormatShortDate(day), Gbk(" 这一天的记录")));
+      return 1;
     case AlmanacLookup::Outcome::Found:
       io.Line(result.overview);
       for (const std::string& line : result.lines) io.Line(line);
@@ -55,7 +67,7 @@ int RunAlmanac(const Args& args, CliIo& io) {
 }  // namespace
 
 constexpr ArgumentInfo kAlmanacArguments[] = {
-    {"YYYY-MM-DD", "", "要看黄历的公历日子", ""},
+    {"YYYY-MM-DD", "", "要看黄历的公历日子，1901-01-01 到 2100-12-31", ""},
     {"--find", "ACTIVITY",
      "择日：要办的事，如 嫁娶、出行、开市，列出从 --from 到 --to 宜办此事的日子", ""},
     {"--from", "YYYY-MM-DD", "择日范围的第一天（含这一天）", ""},

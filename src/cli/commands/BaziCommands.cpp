@@ -8,7 +8,9 @@
 
 #include "bazi/BaziReport.h"
 #include "bazi/Pillars.h"
+#include "calendar/BirthDate.h"
 #include "calendar/Clock.h"
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/Articles.h"
 #include "data/ReferenceStore.h"
@@ -26,13 +28,11 @@ namespace {
 int RunPillars(const Args& args, CliIo& io) {
   const OptionReader options(args);
   const std::vector<std::string> positional = options.Positional({"--sex"});
-  if (positional.size() != 2) throw std::invalid_argument("YYYY-MM-DD HOUR expected");
-  // The date as the pillars take it: a refused day is the computation's own message.
-  const DateFields fields = SplitDateFields(positional[0], "DATE");
-  const SolarDate date{StrToInt(fields.year, Gbk("年份")), StrToInt(fields.month, Gbk("月份")),
-                       StrToInt(fields.day, Gbk("日"))};
-  const int hour = StrToInt(positional[1], Gbk("小时"));
-  if (hour < 0 || hour > 23) throw std::invalid_argument("HOUR must lie in 0-23");
+  if (positional.size() != 2)
+    throw std::invalid_argument(Gbk("须给出出生日期与钟点：YYYY-MM-DD HOUR"));
+  const SolarDate date =
+      DateValue("YYYY-MM-DD", positional[0], kFirstConvertedDay, kLastConvertedDay);
+  const int hour = ReadBirthHour(HourValue("HOUR", positional[1])).hour;
 
   FourPillars f;
   if (!ComputeFourPillars(date.year, date.month, date.day, hour, options.Value("--sex", Gbk("男")),
@@ -63,10 +63,11 @@ int RunPillars(const Args& args, CliIo& io) {
 int RunBazi(const Args& args, CliIo& io) {
   const OptionReader options(args);
   BaziInputs inputs;
-  inputs.surname = options.Value("--surname");
-  ReadBirthOptions(options, inputs);
+  inputs.surname =
+      ChineseValue("--surname", options.Value("--surname"), kSurnameLimit, SurnameTooLong);
+  const SolarDate today = ReadBirthOptions(options, inputs);
   inputs.sex = options.Value("--sex", Gbk("男"));
-  const BaziReportResult result = BuildBaziReport(inputs, TodayOption(options));
+  const BaziReportResult result = BuildBaziReport(inputs, today);
   for (const std::string& message : result.dateMessages) io.Error(message);
   return WriteReportResult(result, io, Gbk("测算没有完成：称骨数据查询失败"));
 }
@@ -74,12 +75,11 @@ int RunBazi(const Args& args, CliIo& io) {
 // personality MONTH DAY
 int RunPersonality(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
-  if (positional.size() != 2) throw std::invalid_argument("MONTH DAY expected");
-  const int month = StrToInt(positional[0], Gbk("月份"));
-  const int day = StrToInt(positional[1], Gbk("日"));
-  if (month < 1 || month > 12 || day < 1 || day > 31) {
-    throw std::invalid_argument("MONTH must lie in 1-12 and DAY in 1-31");
-  }
+  if (positional.size() != 2) throw std::invalid_argument(Gbk("须给出月份与日子：MONTH DAY"));
+  const int month = NumberValue("MONTH", positional[0], 1, 12);
+  // A day of the month in a leap year: 2 月 29 日 has its text too.
+  const int day = NumberValue("DAY", positional[1], 1, 31);
+  if (!IsValidSolarDate(2000, month, day)) RefuseValue("DAY", positional[1], "这个月没有这一天");
   io.Line(PersonalityText(month, day));
   return 0;
 }
@@ -87,7 +87,7 @@ int RunPersonality(const Args& args, CliIo& io) {
 // article CODE
 int RunArticle(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
-  if (positional.size() != 1) throw std::invalid_argument("one article code expected");
+  if (positional.size() != 1) throw std::invalid_argument(Gbk("须给出一个文章代码"));
   const Article article = LoadArticle(positional[0]);
   io.Line(article.caption);
   if (!article.text.empty()) io.Line(article.text);
@@ -97,20 +97,24 @@ int RunArticle(const Args& args, CliIo& io) {
 // wuxing TEXT
 int RunWuxing(const Args& args, CliIo& io) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
-  if (positional.size() != 1) throw std::invalid_argument("one text expected");
-  if (std::string message = CharacterListTooLong(positional[0]); !message.empty()) {
-    throw std::invalid_argument(message);
-  }
+  if (positional.size() != 1) throw std::invalid_argument(Gbk("须给出要查五行的汉字"));
+  const std::string text =
+      TextValue("TEXT", positional[0], kCharacterListLimit, CharacterListTooLong);
   ReferenceStore lookup(std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb)));
-  io.Line(WordElements(lookup, positional[0]).value_or(std::string()));
+  const std::string elements = WordElements(lookup, text).value_or(std::string());
+  if (elements.empty()) {
+    io.Error(Concat(Gbk("字库里没有查到“"), QuotedValue(text), Gbk("”的五行")));
+    return 1;
+  }
+  io.Line(elements);
   return 0;
 }
 
 }  // namespace
 
 constexpr ArgumentInfo kPillarsArguments[] = {
-    {"YYYY-MM-DD", "", "公历出生日期", ""},
-    {"HOUR", "", "出生的钟点，0 到 23", ""},
+    {"YYYY-MM-DD", "", "公历出生日期，1900-01-31 到 2100-12-31", ""},
+    {"HOUR", "", "出生的钟点，0 到 23，或窗口的时辰写法，如 \"午 12\"", ""},
     {"--sex", "男|女", "性别：男 或 女（默认 男），决定大运顺排还是逆排", "男 女"},
 };
 constexpr ExampleInfo kPillarsExamples[] = {
@@ -119,7 +123,7 @@ constexpr ExampleInfo kPillarsExamples[] = {
 };
 
 constexpr ArgumentInfo kSurnameArguments[] = {
-    {"--surname", "S", "姓氏，一到两个字", ""},
+    {"--surname", "S", "姓氏，一到四个汉字", ""},
 };
 constexpr auto kBaziArguments = JoinedArguments(kSurnameArguments, kBirthArguments, kSexArguments);
 constexpr ExampleInfo kBaziExamples[] = {

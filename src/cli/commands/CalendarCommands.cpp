@@ -8,6 +8,7 @@
 #include "calendar/LunarCalendar.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/SolarDays.h"
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "text/DateText.h"
 #include "text/Gbk.h"
@@ -34,24 +35,31 @@ int RunLunar(const Args& args, CliIo& io) {
   const OptionReader options(args);
   if (options.Has("--range")) {
     const std::vector<std::string> dates = options.Positional({});
-    if (dates.size() != 2) throw std::invalid_argument("--range needs FROM and TO");
-    const std::int64_t first = DayNumber(ParseShortDate(dates[0]));
-    const std::int64_t last = DayNumber(ParseShortDate(dates[1]));
-    for (std::int64_t day = first; day <= last; ++day) io.Line(LunarLine(DateFromDayNumber(day)));
+    if (dates.size() != 2) throw std::invalid_argument(Gbk("--range 须跟起止两个日期：FROM TO"));
+    const SolarDate from = DateValue("FROM", dates[0], kFirstConvertedDay, kLastConvertedDay);
+    const SolarDate to = DateValue("TO", dates[1], from, kLastConvertedDay);
+    for (std::int64_t day = DayNumber(from); day <= DayNumber(to); ++day) {
+      io.Line(LunarLine(DateFromDayNumber(day)));
+    }
     return 0;
   }
   const std::vector<std::string> dates = options.Positional({});
-  if (dates.size() != 1) throw std::invalid_argument("one date expected");
-  io.Line(LunarLine(ParseShortDate(dates[0])));
+  if (dates.size() != 1) throw std::invalid_argument(Gbk("须给出一个日期：YYYY-MM-DD"));
+  io.Line(LunarLine(DateValue("YYYY-MM-DD", dates[0], kFirstConvertedDay, kLastConvertedDay)));
   return 0;
 }
 
 int RunSolar(const Args& args, CliIo& io) {
   const OptionReader options(args);
   const std::vector<std::string> numbers = options.Positional({});
-  if (numbers.size() != 3) throw std::invalid_argument("YEAR MONTH DAY expected");
-  const LunarDate lunar{StrToInt(numbers[0], Gbk("农历年")), StrToInt(numbers[1], Gbk("农历月")),
-                        StrToInt(numbers[2], Gbk("农历日")), options.Has("--leap")};
+  if (numbers.size() != 3) throw std::invalid_argument(Gbk("须给出农历年、月、日：YEAR MONTH DAY"));
+  const LunarDate lunar{NumberValue("YEAR", numbers[0], 1901, 2099),
+                        NumberValue("MONTH", numbers[1], 1, 12),
+                        NumberValue("DAY", numbers[2], 1, 30), options.Has("--leap")};
+  if (lunar.isLeap && LeapMonthOf(lunar.year) != lunar.month) {
+    RefuseValue("MONTH", numbers[1], "这一年没有这个闰月");
+  }
+  if (!IsValidLunarDate(lunar)) RefuseValue("DAY", numbers[2], "这个农历月没有这一天");
   io.Line(FormatShortDate(LunarToSolar(lunar)));
   return 0;
 }
@@ -59,10 +67,9 @@ int RunSolar(const Args& args, CliIo& io) {
 int RunCalendar(const Args& args, CliIo& io) {
   const OptionReader options(args);
   const std::vector<std::string> numbers = options.Positional({});
-  if (numbers.size() != 2) throw std::invalid_argument("YYYY MM expected");
-  const int year = StrToInt(numbers[0], Gbk("年份"));
-  const int month = StrToInt(numbers[1], Gbk("月份"));
-  if (!IsValidSolarDate(year, month, 1)) throw std::invalid_argument("no such month");
+  if (numbers.size() != 2) throw std::invalid_argument(Gbk("须给出年份与月份：YYYY MM"));
+  const int year = NumberValue("YYYY", numbers[0], 1901, 2050);
+  const int month = NumberValue("MM", numbers[1], 1, 12);
   const MonthGrid grid = BuildMonthGrid(SolarDate{year, month, 1});
   io.Line(grid.yearAnimal);
   for (const DayCell& cell : grid.days) {
@@ -76,7 +83,7 @@ int RunCalendar(const Args& args, CliIo& io) {
 }  // namespace
 
 constexpr ArgumentInfo kLunarArguments[] = {
-    {"YYYY-MM-DD", "", "要换算的公历日子", ""},
+    {"YYYY-MM-DD", "", "要换算的公历日子，1900-01-31 到 2100-12-31", ""},
     {"--range", "FROM TO", "换算从 FROM 到 TO（均为 YYYY-MM-DD，含首尾）的每一天，每天一行", ""},
 };
 constexpr ExampleInfo kLunarExamples[] = {
@@ -87,7 +94,7 @@ constexpr ExampleInfo kLunarExamples[] = {
 };
 
 constexpr ArgumentInfo kSolarArguments[] = {
-    {"YEAR", "", "农历年份", ""},
+    {"YEAR", "", "农历年份，1901 到 2099", ""},
     {"MONTH", "", "农历月份，1 到 12", ""},
     {"DAY", "", "农历日子，1 到 30", ""},
     {"--leap", "", "这个月是闰月（在同名月份之后）", ""},

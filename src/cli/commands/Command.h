@@ -136,31 +136,43 @@ inline constexpr ArgumentInfo kSexArguments[] = {
     {"--sex", "男|女", "性别：男 或 女（默认 男）", "男 女"},
 };
 
-// The options ReadBirthOptions and TodayOption read.
+// The options ReadBirthOptions reads.
 inline constexpr ArgumentInfo kBirthArguments[] = {
-    {"--date", "YYYY-MM-DD", "出生日期，公历（加 --lunar 则为农历）", ""},
+    {"--date", "YYYY-MM-DD",
+     "出生日期，公历 1900-01-31 到 2100-12-31（加 --lunar 则为 1901 到 2099 年的农历）", ""},
     {"--hour", "HOUR",
-     "出生时辰，照窗口的写法：地支、空格、钟点（0 到 23），如 \"午 12\"、\"子 0\"，须加引号", ""},
-    {"--minute", "M", "出生的分钟（默认 0）", ""},
+     "出生的钟点，0 到 23；也可照窗口的写法：地支、空格、钟点，如 \"午 12\"、\"子 0\"，须加引号",
+     ""},
+    {"--minute", "M", "出生的分钟，0 到 59（默认 0）", ""},
     {"--lunar", "", "--date 是农历日期", ""},
-    {"--today", "YYYY-MM-DD", "计算年龄所用的“今天”（默认为系统日期）", ""},
+    {"--today", "YYYY-MM-DD", "计算年龄所用的“今天”，不早于出生日期（默认为系统日期）", ""},
 };
 
-// The birth fields both birth reports read, as their windows hold them:
-// --date YYYY-MM-DD split at the dashes, --hour, --minute (0) and --lunar.
-template <class Inputs>
-void ReadBirthOptions(const OptionReader& options, Inputs& inputs) {
-  const DateFields date = SplitDateFields(options.Value("--date"), "--date");
-  inputs.year = date.year;
-  inputs.month = date.month;
-  inputs.day = date.day;
-  inputs.hour = options.Value("--hour");
-  inputs.minute = options.Value("--minute", "0");
-  inputs.dateKind = options.Has("--lunar") ? 1 : 0;
-}
+// The birth options both birth reports read, checked: --date a real day the
+// conversion knows (a lunar one with --lunar), --hour a clock hour or an hour
+// item, --minute 0-59 and --today (the clock's date unless given) not before
+// the birth.
+struct BirthOptions {
+  DateFields date;
+  std::string hour;  // the hour item, e.g. "午 12"
+  std::string minute;
+  int dateKind = 0;  // 1 for a lunar date
+  SolarDate today;
+};
+BirthOptions ReadBirthOptions(const OptionReader& options);
 
-// "Today" for a report: --today YYYY-MM-DD, else the clock's date.
-SolarDate TodayOption(const OptionReader& options);
+// The birth fields as the report's window holds them; returns "today".
+template <class Inputs>
+SolarDate ReadBirthOptions(const OptionReader& options, Inputs& inputs) {
+  const BirthOptions birth = ReadBirthOptions(options);
+  inputs.year = birth.date.year;
+  inputs.month = birth.date.month;
+  inputs.day = birth.date.day;
+  inputs.hour = birth.hour;
+  inputs.minute = birth.minute;
+  inputs.dateKind = birth.dateKind;
+  return birth.today;
+}
 
 }  // namespace zorvan::cli
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
 #include "reports/DreamBook.h"
@@ -21,8 +22,23 @@ namespace {
 
 std::string OneArgument(const Args& args, const char* what) {
   const std::vector<std::string> positional = OptionReader(args).Positional({});
-  if (positional.size() != 1) throw std::invalid_argument(std::string("one ") + what + " expected");
+  if (positional.size() != 1) throw std::invalid_argument(Concat(Gbk("须给出一个"), Gbk(what)));
   return positional[0];
+}
+
+// The longest nickname the terminal takes, in characters.
+constexpr size_t kNicknameLimit = 20;
+
+// The longest number a number tool takes, in characters.
+size_t NumberLimit(NumberTool tool) {
+  switch (tool) {
+    case NumberTool::Phone:
+    case NumberTool::Qq:
+      return 20;  // blanks and dashes as people write them
+    case NumberTool::Any:
+      break;
+  }
+  return 30;
 }
 
 // A message of the windows (lines broken by carriage returns) on the error stream.
@@ -36,10 +52,19 @@ void ErrorMessage(CliIo& io, const std::string& gbk) {
 
 // A number tool's reading of the one argument, as its window shows it.
 int PrintNumberReading(NumberTool tool, const Args& args, CliIo& io) {
-  const NumberReading reading = ReadNumber(tool, OneArgument(args, "number"));
+  const std::string typed = TextValue("NUMBER", OneArgument(args, "号码"), NumberLimit(tool));
+  const std::string written = WrittenNumber(typed);
+  if (written.starts_with('-') || written.starts_with('+')) {
+    RefuseValue("NUMBER", typed, "号码不带正负号");
+  }
+  if (tool == NumberTool::Phone &&
+      (written.size() != 11 || written.find_first_not_of("0123456789") != std::string::npos)) {
+    RefuseValue("NUMBER", typed, "手机号码应为 11 位数字");
+  }
+  const NumberReading reading = ReadNumber(tool, typed);
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
-    return 1;
+    return 2;
   }
   const std::string first = NumberFirstCaption(tool);
   for (int line = 0; line < 4; ++line) io.Line(NumberReadingLine(line, reading, first));
@@ -53,11 +78,13 @@ int RunQq(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Q
 int RunNumber(const Args& args, CliIo& io) { return PrintNumberReading(NumberTool::Any, args, io); }
 
 int RunNickname(const Args& args, CliIo& io) {
-  const std::string nickname = OneArgument(args, "nickname");
+  const std::string nickname = OneArgument(args, "网名");
+  if (!Trim(nickname).empty()) TextValue("TEXT", nickname, kNicknameLimit);
   const NicknameReading reading = ReadNickname(nickname);
+  // The window's message for an empty name is the refusal of the argument.
   if (!reading.message.empty()) {
     ErrorMessage(io, reading.message);
-    return 1;
+    return 2;
   }
   io.Line(NicknameLetterForm(Trim(nickname)));
   io.Line(reading.traitLine);
@@ -65,17 +92,14 @@ int RunNickname(const Args& args, CliIo& io) {
 }
 
 int RunOmen(const Args& args, CliIo& io) {
-  int index = -1;
-  if (!TryStrToInt(OneArgument(args, "page"), index) || index < 0 || index > 6) {
-    throw std::invalid_argument("a page 0 to 6 expected");
-  }
+  const int index = NumberValue("PAGE", OneArgument(args, "页码"), 0, 6);
   io.Line(OmenCaption(index));
   for (const std::string& line : OmenPageLines(index)) io.Line(line);
   return 0;
 }
 
 int RunChart(const Args& args, CliIo& io) {
-  if (!args.empty()) throw std::invalid_argument("no arguments expected");
+  if (!args.empty()) throw std::invalid_argument(Gbk("chart 不带参数"));
   for (const std::string& line : BirthChartLines()) io.Line(line);
   io.Line(BirthChartNote());
   return 0;
@@ -84,25 +108,38 @@ int RunChart(const Args& args, CliIo& io) {
 int RunDream(const Args& args, CliIo& io) {
   const OptionReader options(args);
   ReferenceStore query(ConnectionStringFor(kDreamDb));
+  const int modes = (options.Has("--categories") ? 1 : 0) + (options.Has("--entries") ? 1 : 0) +
+                    (options.Has("--exact") ? 1 : 0) + (options.Has("--like") ? 1 : 0);
+  if (modes != 1) {
+    throw std::invalid_argument(Gbk("须用 --categories、--entries、--exact、--like 之中的一个"));
+  }
+  if (!options.Positional({"--entries", "--exact", "--like"}).empty()) {
+    throw std::invalid_argument(Gbk("dream 不带其他参数"));
+  }
   if (options.Has("--categories")) {
-    for (const std::string& name : DreamCategories(query)) io.Line(name);
+    const std::vector<std::string> names = DreamCategories(query);
+    if (names.empty()) {
+      io.Error(Gbk("参考数据库 dream.dll 里没有梦境类别"));
+      return 1;
+    }
+    for (const std::string& name : names) io.Line(name);
     return 0;
   }
   if (options.Has("--entries")) {
-    const std::string category = Trim(options.Value("--entries"));
-    if (category.empty()) return 0;
-    for (const std::string& title : DreamEntries(category, query)) io.Line(title);
+    const std::string category =
+        TextValue("--entries", options.Value("--entries"), kDreamThemeLimit, DreamThemeTooLong);
+    const std::vector<std::string> titles = DreamEntries(category, query);
+    if (titles.empty()) {
+      io.Error(Concat(Gbk("没有“"), QuotedValue(category), Gbk("”这个梦境类别")));
+      return 1;
+    }
+    for (const std::string& title : titles) io.Line(title);
     return 0;
   }
   const bool exact = options.Has("--exact");
-  if (!exact && !options.Has("--like")) {
-    throw std::invalid_argument("--categories, --entries, --exact or --like expected");
-  }
-  const std::string theme = Trim(options.Value(exact ? "--exact" : "--like"));
-  if (theme.empty()) return 0;
-  if (std::string message = DreamThemeTooLong(theme); !message.empty()) {
-    throw std::invalid_argument(message);
-  }
+  const char* const option = exact ? "--exact" : "--like";
+  const std::string theme =
+      TextValue(option, options.Value(option), kDreamThemeLimit, DreamThemeTooLong);
   const DreamLookup result = LookUpDream(theme, exact, query);
   if (result.outcome == DreamLookup::Outcome::Failed) {
     io.Error(Gbk("查询参考数据库 dream.dll 时出错"));
@@ -130,13 +167,13 @@ constexpr ExampleInfo kQqExamples[] = {
     {"qq 10000", "这个 QQ 号码的吉凶与解说"},
 };
 constexpr ArgumentInfo kNumberArguments[] = {
-    {"NUMBER", "", "任意号码，如车牌、门牌或电话号码中的数字", ""},
+    {"NUMBER", "", "任意号码，如车牌、门牌或电话号码中的数字，最多三十个字符", ""},
 };
 constexpr ExampleInfo kNumberExamples[] = {
     {"number 2046", "这个号码的吉凶与解说"},
 };
 constexpr ArgumentInfo kNicknameArguments[] = {
-    {"TEXT", "", "网名或昵称", ""},
+    {"TEXT", "", "网名或昵称，最多二十个字", ""},
 };
 constexpr ExampleInfo kNicknameExamples[] = {
     {"nickname 小王", "网名的拼音字母写法与它透出的性情"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
 #include "naming/Combinations.h"
@@ -19,44 +20,34 @@
 namespace zorvan::cli {
 namespace {
 
-// The field values the options stand for, corrected as the window corrects
-// them when a field is left.
+// The field values the options stand for. A value the window would correct
+// or could not hold is refused here.
 NamingInputs InputsFrom(const OptionReader& options) {
   NamingInputs in;
-  in.Xing = options.Value("--surname");
-  if (Trim(in.Xing).empty()) throw std::invalid_argument("--surname is required");
-  if (std::string message = SurnameTooLong(Trim(in.Xing)); !message.empty()) {
-    throw std::invalid_argument(message);
-  }
+  in.Xing = ChineseValue("--surname", options.Value("--surname"), kSurnameLimit, SurnameTooLong);
 
-  std::string form = options.Value("--form", Gbk("双字名"));
-  if (form != Gbk("双字名") && form != Gbk("单字名"))
-    throw std::invalid_argument(Gbk("--form is 单字名 or 双字名"));
-  in.CBXingshi = form == Gbk("单字名") ? 1 : 0;
-
-  std::string sex = options.Value("--sex", Gbk("男"));
-  if (sex != Gbk("男") && sex != Gbk("女")) throw std::invalid_argument(Gbk("--sex is 男 or 女"));
-  in.CBsex = sex == Gbk("女") ? 1 : 0;
+  // --form, --sex and --position hold one of their choices (checked with the options).
+  in.CBXingshi = options.Value("--form", Gbk("双字名")) == Gbk("单字名") ? 1 : 0;
+  in.CBsex = options.Value("--sex", Gbk("男")) == Gbk("女") ? 1 : 0;
 
   if (options.Has("--fixed")) {
     // The window disables the fixed character for "单字名".
-    if (in.CBXingshi == 1) throw std::invalid_argument(Gbk("--fixed needs --form 双字名"));
+    if (in.CBXingshi == 1) throw std::invalid_argument(Gbk("--fixed 只用于 --form 双字名"));
     in.CBzhishukongz = true;
-    in.Gudingzi = options.Value("--fixed");
-    // The window's field holds at most one character (2 bytes).
-    if (in.Gudingzi.size() > 2) throw std::invalid_argument("--fixed takes one character");
-    std::string position = options.Value("--position", "2");
-    if (position != "2" && position != "3") throw std::invalid_argument("--position is 2 or 3");
-    in.CBdijizi = position == "3" ? 1 : 0;
+    // The window's field holds one character.
+    in.Gudingzi = ChineseValue("--fixed", options.Value("--fixed"), 1);
+    in.CBdijizi = options.Value("--position", "2") == "3" ? 1 : 0;
+  } else if (options.Has("--position")) {
+    throw std::invalid_argument(Gbk("--position 只能与 --fixed 同用"));
   }
 
   if (options.Has("--floor")) {
     in.CBFeeXX = true;
-    in.ZuidiFee = Trim(options.Value("--floor"));
-    if (!in.ZuidiFee.empty() && !IsDecimalInteger(in.ZuidiFee)) in.ZuidiFee = "70";
+    in.ZuidiFee = std::to_string(NumberValue("--floor", options.Value("--floor"), 0, 100));
   }
 
-  std::string elements = options.Value("--elements");
+  const std::string typed = options.Value("--elements");
+  std::string elements = typed;
   bool* const boxes[] = {&in.CBjin, &in.CBMu, &in.CBshui, &in.CBhuo, &in.CBTu};
   const char* const names[] = {"金", "木", "水", "火", "土"};
   for (size_t k = 0; k < 5; ++k) {
@@ -65,15 +56,18 @@ NamingInputs InputsFrom(const OptionReader& options) {
     *boxes[k] = at != std::string::npos;
     if (*boxes[k]) elements.erase(at, element.size());
   }
-  if (!elements.empty()) throw std::invalid_argument(Gbk("--elements takes 金木水火土"));
+  if (!elements.empty() || (options.Has("--elements") && typed.empty())) {
+    RefuseValue("--elements", typed, "须为 金木水火土 中的一到五个字，每字至多一次");
+  }
 
   if (options.Has("--no-autopick")) {
-    if (options.Has("--threshold")) throw std::invalid_argument("--threshold or --no-autopick");
+    if (options.Has("--threshold")) {
+      throw std::invalid_argument(Gbk("--threshold 与 --no-autopick 只能用一个"));
+    }
     in.CBInitFee = false;
   }
   if (options.Has("--threshold")) {
-    in.Sorcss = Trim(options.Value("--threshold"));
-    if (!in.Sorcss.empty() && !IsDecimalInteger(in.Sorcss)) in.Sorcss = "95";
+    in.Sorcss = std::to_string(NumberValue("--threshold", options.Value("--threshold"), 0, 100));
   }
   return in;
 }
@@ -118,7 +112,7 @@ int RunName(const Args& args, CliIo& io) {
   if (options.Has("--combo")) {
     std::string combo = Trim(options.Value("--combo"));
     if (std::find(list.items.begin(), list.items.end(), combo) == list.items.end()) {
-      throw std::invalid_argument("--combo must be one of the entries that combos lists");
+      RefuseValue("--combo", combo, "须为 combos 命令列出的一项");
     }
     in.CBCode = combo;
   }
@@ -134,12 +128,12 @@ int RunName(const Args& args, CliIo& io) {
 
 // The options both naming commands share.
 constexpr ArgumentInfo kCombosArguments[] = {
-    {"--surname", "S", "姓氏，一到两个字", ""},
+    {"--surname", "S", "姓氏，一到四个汉字", ""},
     {"--form", "单字名|双字名", "名字的字数：单字名 或 双字名（默认 双字名）", "单字名 双字名"},
     {"--sex", "男|女", "孩子的性别：男 或 女（默认 男）", "男 女"},
-    {"--fixed", "C", "名字里要用的一个字（只用于双字名）", ""},
+    {"--fixed", "C", "名字里要用的一个汉字（只用于双字名）", ""},
     {"--position", "2|3", "这个字在全名里的位置：2 为第二字，3 为第三字（默认 2）", "2 3"},
-    {"--floor", "N", "只取评分不低于 N 的笔画组合", ""},
+    {"--floor", "N", "只取评分不低于 N（0 到 100）的笔画组合", ""},
 };
 constexpr ExampleInfo kCombosExamples[] = {
     {"combos --surname 王",
@@ -150,7 +144,7 @@ constexpr ExampleInfo kCombosExamples[] = {
 constexpr ArgumentInfo kRunArguments[] = {
     {"--combo", "ENTRY", "只用 combos 列出的这一组笔画起名（默认 电脑全自动，用全部组合）", ""},
     {"--elements", "金木水火土", "名字须含的五行，取 金木水火土 中的一到五个字，如 金水", ""},
-    {"--threshold", "N", "达到这个分数的名字抄入高分名字（默认 95）", ""},
+    {"--threshold", "N", "达到这个分数（0 到 100）的名字抄入高分名字（默认 95）", ""},
     {"--no-autopick", "", "不挑选高分名字", ""},
 };
 

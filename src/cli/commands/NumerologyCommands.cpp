@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/Clock.h"
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "numerology/Grids.h"
 #include "numerology/NameAnalysisReport.h"
@@ -29,22 +30,11 @@ std::vector<std::string> GbkCharacters(const std::string& gbk) {
   return characters;
 }
 
-// A name part as the window accepts it: one or two characters (at most 4 bytes).
-std::string NamePart(const std::string& text, const char* what) {
-  std::string gbk = Trim(text);
-  if (gbk.empty() || gbk.size() > 4) {
-    throw std::invalid_argument(std::string(what) + " must have one or two characters");
-  }
-  return gbk;
-}
-
 int RunStrokes(const Args& args, CliIo& io) {
   const std::vector<std::string> texts = OptionReader(args).Positional({});
-  if (texts.size() != 1) throw std::invalid_argument("one text expected");
-  if (std::string message = CharacterListTooLong(texts[0]); !message.empty()) {
-    throw std::invalid_argument(message);
-  }
-  for (const std::string& character : GbkCharacters(texts[0])) {
+  if (texts.size() != 1) throw std::invalid_argument(Gbk("须给出要查笔画的汉字"));
+  const std::string text = TextValue("TEXT", texts[0], kCharacterListLimit, CharacterListTooLong);
+  for (const std::string& character : GbkCharacters(text)) {
     io.Line(character + "\t" + std::to_string(StrokeCount(character)));
   }
   return 0;
@@ -52,9 +42,10 @@ int RunStrokes(const Args& args, CliIo& io) {
 
 int RunGrids(const Args& args, CliIo& io) {
   const std::vector<std::string> parts = OptionReader(args).Positional({});
-  if (parts.size() != 2) throw std::invalid_argument("SURNAME GIVEN expected");
+  if (parts.size() != 2) throw std::invalid_argument(Gbk("须给出姓与名：SURNAME GIVEN"));
+  // The grids know one- and two-character parts.
   const FiveGrids grids =
-      ComputeFiveGrids(NamePart(parts[0], "SURNAME"), NamePart(parts[1], "GIVEN"));
+      ComputeFiveGrids(ChineseValue("SURNAME", parts[0], 2), ChineseValue("GIVEN", parts[1], 2));
   io.Line(Gbk("天格\t") + std::to_string(grids.heaven));
   io.Line(Gbk("人格\t") + std::to_string(grids.person));
   io.Line(Gbk("地格\t") + std::to_string(grids.earth));
@@ -69,32 +60,31 @@ int RunGrids(const Args& args, CliIo& io) {
 int RunAnalyze(const Args& args, CliIo& io) {
   const OptionReader options(args);
   NameAnalysisInputs inputs;
-  inputs.surname = options.Value("--surname");
-  inputs.given = options.Value("--given");
+  inputs.surname = ChineseValue("--surname", options.Value("--surname"), 2);
+  inputs.given = ChineseValue("--given", options.Value("--given"), 2);
   inputs.sex = options.Value("--sex", Gbk("男"));
-  ReadBirthOptions(options, inputs);
-  return WriteReportResult(AnalyseName(inputs, TodayOption(options)), io,
-                           Gbk("分析没有完成：参考数据查询失败"));
+  const SolarDate today = ReadBirthOptions(options, inputs);
+  return WriteReportResult(AnalyseName(inputs, today), io, Gbk("分析没有完成：参考数据查询失败"));
 }
 
 }  // namespace
 
 constexpr ArgumentInfo kStrokesArguments[] = {
-    {"TEXT", "", "要查笔画的汉字", ""},
+    {"TEXT", "", "要查笔画的字，最多一百个", ""},
 };
 constexpr ExampleInfo kStrokesExamples[] = {
     {"strokes 欧阳修", "每个字一行：字与它在姓名学里的笔画数（按繁体康熙笔画）"},
 };
 constexpr ArgumentInfo kGridsArguments[] = {
-    {"SURNAME", "", "姓，一到两个字", ""},
-    {"GIVEN", "", "名，一到两个字", ""},
+    {"SURNAME", "", "姓，一到两个汉字", ""},
+    {"GIVEN", "", "名，一到两个汉字", ""},
 };
 constexpr ExampleInfo kGridsExamples[] = {
     {"grids 欧阳 修", "天格、人格、地格、总格、外格，三才配置、三才分与综合评分"},
 };
 constexpr ArgumentInfo kNameArguments[] = {
-    {"--surname", "S", "姓，一到两个字", ""},
-    {"--given", "G", "名，一到两个字", ""},
+    {"--surname", "S", "姓，一到两个汉字", ""},
+    {"--given", "G", "名，一到两个汉字", ""},
 };
 constexpr auto kAnalyzeArguments = JoinedArguments(kNameArguments, kBirthArguments, kSexArguments);
 constexpr ExampleInfo kAnalyzeExamples[] = {

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
+#include "text/Gbk.h"
 
 namespace zorvan::cli {
 namespace {
@@ -12,13 +14,14 @@ namespace {
 // zorvan-cli sql FILE 'STATEMENT': one Jet SQL text through the reference store,
 // the rows tab-separated.
 int RunSql(const Args& args, CliIo& io) {
-  if (args.size() != 2) throw std::invalid_argument("needs a database file and one statement");
+  if (args.size() != 2) throw std::invalid_argument(Gbk("须给出一个数据库文件与一条语句"));
   // Only the reference databases beside the program, by their bare names.
   const std::string_view files[] = {kNamingDb, kNumerologyDb, kBirthDb, kDreamDb, kPillarDb};
   if (std::find(std::begin(files), std::end(files), args[0]) == std::end(files)) {
-    throw std::invalid_argument(
-        "FILE is one of Zorvan.dll, VelFile.dll, VelBirth.dll, dream.dll, Tgcode.dll");
+    RefuseValue("FILE", args[0],
+                "须为 Zorvan.dll、VelFile.dll、VelBirth.dll、dream.dll、Tgcode.dll 之一");
   }
+  TextValue("STATEMENT", args[1], 4000);
   ReferenceStore store(ConnectionStringFor(args[0]));
   store.Open(args[1]);
   for (store.First(); !store.Eof(); store.Next()) {
