@@ -53,8 +53,8 @@ std::string CountRule(size_t maxCharacters, const char* noun) {
                                           "六", "七", "八", "九", "十"};
   if (maxCharacters == 1) return std::string("须为一个") + noun;
   const std::string count = maxCharacters <= 10 ? std::string(kNumerals[maxCharacters])
-                                                : " " + std::to_string(maxCharacters) + " ";
-  return "须为一到" + count + "个" + noun;
+                                                : Concat(" ", std::to_string(maxCharacters), " ");
+  return Concat("须为一到", count, "个", noun);
 }
 
 }  // namespace
