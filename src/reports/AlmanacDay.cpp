@@ -42,8 +42,7 @@ std::vector<std::string_view> Words(std::string_view list) {
 }
 
 // The message for a day the almanac does not hold, naming the days it does.
-std::string OutsideMessage(ReferenceStore& query) {
-  const AlmanacSpan span = AlmanacDays(query);
+std::string OutsideMessage(const AlmanacSpan& span) {
   if (span.first == SolarDate{}) return Gbk("黄历中没有任何日子!");
   return Gbk("本黄历收录") + FormatShortDate(span.first) + Gbk("至") + FormatShortDate(span.last) +
          Gbk("的日子，请在此范围内选择!");
@@ -83,7 +82,7 @@ AlmanacLookup LookUpAlmanacDay(std::string_view year, std::string_view month, st
     query.Close();
     const AlmanacSpan span = AlmanacDays(query);
     if (date < span.first || span.last < date) {
-      result.message = OutsideMessage(query);
+      result.message = OutsideMessage(span);
       return result;
     }
     result.outcome = AlmanacLookup::Outcome::NoRow;
