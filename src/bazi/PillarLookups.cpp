@@ -26,15 +26,9 @@ std::string PillarLookup(const std::string& sql) {
 
 // One query of the bone-weight reading; an error ends the user action.
 ReferenceStore BoneWeightQuery(const std::string& sql) {
-  try {
-    ReferenceStore store(ConnectionStringFor(kDreamDb));
-    store.Open(sql);
-    return store;
-  } catch (const DamagedDatabase&) {
-    throw;
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
+  ReferenceStore store(ConnectionStringFor(kDreamDb));
+  RunLookup(FailurePolicy::SilentAbort, [&store, &sql] { store.Open(sql); });
+  return store;
 }
 
 double WeightOf(const std::string& sql) {

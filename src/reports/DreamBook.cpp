@@ -70,14 +70,12 @@ std::string EncodeDreamText(std::string_view gbk, std::uint16_t key) {
 
 std::vector<std::string> DreamCategories(ReferenceStore& query) {
   std::vector<std::string> names;
-  try {
+  const bool opened = RunLookup(FailurePolicy::Swallow, [&query] {
     query.Close();
     query.Open("Select ZMID,ZMCLASS from Tclass order by ZMID asc");
-  } catch (const DamagedDatabase&) {
-    throw;
-  } catch (const DataError&) {
-    return names;
-  }
+    return true;
+  });
+  if (!opened) return names;
   for (query.First(); !query.Eof(); query.Next()) names.push_back(Trim(query.FieldText("ZMCLASS")));
   query.Close();
   return names;
@@ -85,16 +83,12 @@ std::vector<std::string> DreamCategories(ReferenceStore& query) {
 
 std::vector<std::string> DreamEntries(std::string_view category, ReferenceStore& query) {
   std::vector<std::string> titles;
-  try {
+  RunLookup(FailurePolicy::SilentAbort, [&query, category] {
     query.Close();
     query.Open(
         " Select TITLE from JMTable where CLASEID = (Select ZMID from Tclass where ZMCLASS = " +
         QuotedSql(Trim(category)) + ")");
-  } catch (const DamagedDatabase&) {
-    throw;
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
+  });
   for (query.First(); !query.Eof(); query.Next()) titles.push_back(Trim(query.FieldText("TITLE")));
   query.Close();
   return titles;
@@ -106,14 +100,12 @@ DreamLookup LookUpDream(std::string_view theme, bool exact, ReferenceStore& quer
       exact ? "select top 1 TITLE,CONENT from JMTable where TITLE = " + QuotedSql(theme)
             : "select TITLE,CONENT from JMTable where TITLE like " +
                   QuotedSql(Concat("%", JetLikeText(theme), "%"));
-  try {
+  const bool opened = RunLookup(FailurePolicy::Swallow, [&query, &sql] {
     query.Close();
     query.Open(sql);
-  } catch (const DamagedDatabase&) {
-    throw;
-  } catch (const DataError&) {
-    return result;
-  }
+    return true;
+  });
+  if (!opened) return result;
   if (query.IsEmpty()) {
     result.outcome = DreamLookup::Outcome::NoMatch;
     result.message = Gbk(

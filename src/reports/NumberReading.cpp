@@ -58,13 +58,9 @@ NumberReading ReadPhoneNumber(std::string_view fieldText) {
   }
   const std::string key = PhoneKey(number);
   ReferenceStore query(ConnectionStringFor(kDreamDb));
-  try {
+  RunLookup(FailurePolicy::SilentAbort, [&query, &key] {
     query.Open("select title,jx,content from shouji where num = '" + key + "'");
-  } catch (const DamagedDatabase&) {
-    throw;
-  } catch (const DataError&) {
-    throw SilentAbort();
-  }
+  });
   reading.number = number;
   if (!query.IsEmpty()) {
     reading.title = Trim(query.FieldText("title"));
