@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,10 +22,12 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -443,8 +446,17 @@ QWidget* TFrmQiming::BuildTopPanel() {
   CBXingshi =
       FixedList({QStringLiteral("双字名"), QStringLiteral("单字名")}, QStringLiteral("名字形式"));
   CBXingshi->setObjectName(QStringLiteral("CBXingshi"));
+  // Where the names come from: every pairing of characters of the favourable
+  // stroke counts, or the reviewed table of chosen names.
+  CBLaiyuan = FixedList({QStringLiteral("笔画组合"), QStringLiteral("精选佳名")},
+                        QStringLiteral("名字来源"));
+  CBLaiyuan->setObjectName(QStringLiteral("CBLaiyuan"));
+  CBLaiyuan->setToolTip(
+      QStringLiteral("笔画组合：吉利笔画的字两两相配，全数列出；精选佳名：从精选的名字里挑出"
+                     "笔画吉利、读音顺口的，每个名字附寓意与出处"));
   row(2, {label(QStringLiteral("优选方案"), CBCode), CBCode,
-          label(QStringLiteral("名字形式"), CBXingshi), CBXingshi});
+          label(QStringLiteral("名字形式"), CBXingshi), CBXingshi,
+          label(QStringLiteral("名字来源"), CBLaiyuan), CBLaiyuan});
 
   CBFeeXX = Check(QStringLiteral("只起"), QStringLiteral("只起"));
   CBFeeXX->setObjectName(QStringLiteral("CBFeeXX"));
@@ -543,9 +555,49 @@ void TFrmQiming::ConnectFieldEvents() {
   }
   connect(CBXingshi, &QComboBox::activated, this, Guarded(this, [this] { CBXingshiClick(); }));
   connect(CBFeeXX, &QCheckBox::clicked, this, Guarded(this, [this] { CBFeeXXClick(); }));
+
+  // A chosen name's meaning and source: in a tooltip when pointed at, in the
+  // status bar when the caret stands on it.
+  for (QPlainTextEdit* pane : {MemoSuccess, GoodName}) {
+    pane->viewport()->installEventFilter(this);
+    connect(pane, &QPlainTextEdit::cursorPositionChanged, this, [this, pane] {
+      const QString note = NoteAt(pane->textCursor());
+      if (!note.isEmpty()) {
+        statusBar()->showMessage(note);
+      } else if (!statusBar()->currentMessage().isEmpty()) {
+        statusBar()->clearMessage();
+      }
+    });
+  }
+}
+
+QString TFrmQiming::NoteAt(const QTextCursor& cursor) const {
+  if (nameNotes_.empty()) return {};
+  // Names stand between blanks: the grid pads them, the high-score list
+  // holds one a line.
+  const QString line = cursor.block().text();
+  const int at = cursor.positionInBlock();
+  qsizetype first = at;
+  while (first > 0 && line[first - 1] != QChar(u' ')) --first;
+  qsizetype last = at;
+  while (last < line.size() && line[last] != QChar(u' ')) ++last;
+  const auto note = nameNotes_.find(line.mid(first, last - first));
+  return note == nameNotes_.end() ? QString() : note->second;
 }
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip &&
+      (watched == MemoSuccess->viewport() || watched == GoodName->viewport())) {
+    auto* pane = watched == GoodName->viewport() ? GoodName : MemoSuccess;
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const QString note = NoteAt(pane->cursorForPosition(at));
+    if (note.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), note, pane->viewport());
+    }
+    return true;
+  }
   if (watched == positionCaption_ && event->type() == QEvent::MouseButtonRelease &&
       CBzhishukongz->isEnabled()) {
     CBzhishukongz->toggle();
@@ -605,6 +657,7 @@ NamingInputs TFrmQiming::ReadNamingInputs() const {
   inputs.CBdijizi = CBdijizi->currentIndex();
   inputs.Gudingzi = ToGbk(Gudingzi->text());
   inputs.CBXingshi = CBXingshi->currentIndex();
+  inputs.CBLaiyuan = CBLaiyuan->currentIndex();
   inputs.CBFeeXX = CBFeeXX->isChecked();
   inputs.ZuidiFee = ToGbk(ZuidiFee->text());
   inputs.CBInitFee = CBInitFee->isChecked();
@@ -752,6 +805,8 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
         flush();
         MemoSuccess->clear();
         listedNames_ = 0;
+        nameNotes_.clear();
+        chosenListing_.clear();
         break;
       case NamingEvent::Kind::ClearGoodNames:
         flush();
@@ -770,6 +825,15 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
           dropUntilFinished_ = true;
         }
         break;
+      case NamingEvent::Kind::NameNote: {
+        const QString name = FromGbk(event.text);
+        const QString note = FromGbk(event.note);
+        nameNotes_[name] = note;
+        // Saved as the name with its score, then what the note says after the name.
+        const qsizetype open = name.indexOf(QChar(u'('));
+        chosenListing_ << name + note.mid(open < 0 ? name.size() : open);
+        break;
+      }
       case NamingEvent::Kind::Finished:
         flush();
         ShowRunEnd(stoppedByUser_);
@@ -798,9 +862,9 @@ void TFrmQiming::ShowRunEnd(bool stopped) {
 void TFrmQiming::RememberDefaults() {
   defaults_.clear();
   for (QWidget* field : std::initializer_list<QWidget*>{
-           Xing,   CBsex,     ComDate, SYear,    SMonth,    Sday,          Shour,    CBFen,
-           CBjin,  CBMu,      CBshui,  CBhuo,    CBTu,      CBzhishukongz, CBdijizi, Gudingzi,
-           CBCode, CBXingshi, CBFeeXX, ZuidiFee, CBInitFee, Sorcss}) {
+           Xing,   CBsex,     ComDate,   SYear,   SMonth,   Sday,          Shour,    CBFen,
+           CBjin,  CBMu,      CBshui,    CBhuo,   CBTu,     CBzhishukongz, CBdijizi, Gudingzi,
+           CBCode, CBXingshi, CBLaiyuan, CBFeeXX, ZuidiFee, CBInitFee,     Sorcss}) {
     FieldDefault state{field, {}, -1, {}, false, field->isEnabled()};
     if (auto* box = qobject_cast<QComboBox*>(field)) {
       for (int i = 0; i < box->count(); ++i) state.items << box->itemText(i);
@@ -854,7 +918,10 @@ void TFrmQiming::NewNaming() {
 
 void TFrmQiming::SaveNaming() {
   if (Trim(ToGbk(MemoSuccess->toPlainText())).empty()) return;
-  QStringList lines = MemoSuccess->toPlainText().split(QChar(u'\n'));
+  // A listing of chosen names is saved a name a line, each with its meaning
+  // and source; the grid of a combination run as it stands.
+  QStringList lines =
+      chosenListing_.isEmpty() ? MemoSuccess->toPlainText().split(QChar(u'\n')) : chosenListing_;
   SaveLinesAsGbkText(this, lines, Trimmed(Xing->text()));
 }
 

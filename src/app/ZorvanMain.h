@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextCursor;
 class QTabWidget;
 class QToolBar;
 
@@ -98,6 +100,8 @@ class TFrmQiming : public QMainWindow {
   void QueueNamingEvents(std::vector<NamingEvent> events);
   void ApplyNamingEvents(size_t maxLines);
   void ShowRunEnd(bool stopped);
+  // The note on the name at `cursor` in a listing pane, or "" when none.
+  QString NoteAt(const QTextCursor& cursor) const;
   void RememberDefaults();
   void RestoreDefaults();
   // Waits for the worker to end; what it left queued is then shown (Show) or
@@ -136,6 +140,7 @@ class TFrmQiming : public QMainWindow {
   QLineEdit* Gudingzi = nullptr;
   QComboBox* CBCode = nullptr;
   QComboBox* CBXingshi = nullptr;
+  QComboBox* CBLaiyuan = nullptr;  // "名字来源": 笔画组合 or 精选佳名
   QCheckBox* CBFeeXX = nullptr;
   QLineEdit* ZuidiFee = nullptr;
   QCheckBox* CBInitFee = nullptr;
@@ -167,6 +172,10 @@ class TFrmQiming : public QMainWindow {
   bool dropUntilFinished_ = false;
   bool stoppedByUser_ = false;  // "停止起名" was pressed during the run being shown
   long long listedNames_ = 0;   // names shown by the run being shown
+  // What the table of chosen names says of each name the run listed (keyed by
+  // the name as listed), and those lines in listing order for saving.
+  std::map<QString, QString> nameNotes_;
+  QStringList chosenListing_;
   // Each field of the top panel as the window opened, for "新建起名".
   struct FieldDefault {
     QWidget* field;

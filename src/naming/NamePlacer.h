@@ -7,6 +7,8 @@
 
 namespace zorvan {
 
+struct ChosenName;
+
 // Where a naming run writes: the window's panes. Called on the run's thread,
 // in the order the lines are produced.
 class NamingSink {
@@ -21,6 +23,9 @@ class NamingSink {
   // is what the final flush would write if the run ended here ("" for none).
   virtual void StopPoint(std::string_view pendingRow) { (void)pendingRow; }
   virtual void Finished() {}  // the run has ended
+  // A chosen name about to be placed, with what the table says of it (the
+  // run over chosen names only).
+  virtual void NameNote(const ChosenName& name) { (void)name; }
 };
 
 // The width of one cell of the name grid, in bytes, and the names in a row.

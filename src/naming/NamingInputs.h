@@ -25,6 +25,7 @@ struct NamingInputs {
   std::string Gudingzi;        // the fixed character
 
   int CBXingshi = 0;  // 0 "双字名", 1 "单字名"
+  int CBLaiyuan = 0;  // "名字来源": 0 "笔画组合" (the combination run), 1 "精选佳名"
 
   bool CBFeeXX = false;         // score floor on
   std::string ZuidiFee = "80";  // the floor

@@ -2,6 +2,7 @@
 
 #include "data/ReferenceStore.h"
 #include "naming/CandidateQuery.h"
+#include "naming/ChosenNames.h"
 #include "naming/Combinations.h"
 #include "text/Text.h"
 
@@ -20,25 +21,36 @@ void NamingRun::RunNaming(FlagStart start) {
     if (start == FlagStart::Raise) RunFlag_ = true;
     sink_.ClearSuccess();
     placer_.ResetRow();
-    // A picked entry is parsed before the high-score list is emptied, so one
-    // that does not parse leaves that list as it was; the run over every entry
-    // empties the list first and then parses the entries one by one.
-    bool everyCombination = Trim(inputs_.CBCode) == AutoCombinationItem();
-    if (everyCombination) {
+    if (inputs_.CBLaiyuan == kSourceChosen) {
       sink_.ClearGoodNames();
       placer_.ClearQueue();
+      ReadChosen();
+    } else {
+      ReadCombinations();
     }
-    CandidateStatement statement = BuildCandidateStatement(inputs_);
-    if (!everyCombination) {
-      sink_.ClearGoodNames();
-      placer_.ClearQueue();
-    }
-    if (!statement.sql.empty()) Read(statement.sql, !statement.singleCombination);
   } catch (const std::exception&) {
     // A failing run ends silently; what was placed stays.
   }
   placer_.Flush();
   sink_.Finished();
+}
+
+// The run over stroke combinations: one statement, read in the interleaved
+// order. A picked entry is parsed before the high-score list is emptied, so one
+// that does not parse leaves that list as it was; the run over every entry
+// empties the list first and then parses the entries one by one.
+void NamingRun::ReadCombinations() {
+  bool everyCombination = Trim(inputs_.CBCode) == AutoCombinationItem();
+  if (everyCombination) {
+    sink_.ClearGoodNames();
+    placer_.ClearQueue();
+  }
+  CandidateStatement statement = BuildCandidateStatement(inputs_);
+  if (!everyCombination) {
+    sink_.ClearGoodNames();
+    placer_.ClearQueue();
+  }
+  if (!statement.sql.empty()) Read(statement.sql, !statement.singleCombination);
 }
 
 void NamingRun::Read(std::string_view sql, bool repaintEveryNine) {
@@ -54,6 +66,21 @@ void NamingRun::Read(std::string_view sql, bool repaintEveryNine) {
     if (!RunFlag_) break;
   }
   names.Close();
+}
+
+// The chosen names, best first, placed like the rows of a statement: a
+// repaint and a stop test after every nine names and after the last.
+void NamingRun::ReadChosen() {
+  ReferenceStore lookup(connection_);
+  const std::vector<ChosenName> names = ChosenCandidates(lookup, inputs_);
+  for (size_t k = 0; k < names.size(); ++k) {
+    sink_.NameNote(names[k]);
+    placer_.HandOver(names[k].name);
+    if ((k + 1) % 9 != 0 && k + 1 != names.size()) continue;
+    sink_.Repaint();
+    sink_.StopPoint(placer_.PendingRow());
+    if (!RunFlag_) break;
+  }
 }
 
 TMythread::TMythread(NamingInputs inputs, std::string connectionString, std::atomic<bool>& RunFlag,
@@ -86,8 +113,8 @@ void TMythread::WaitFor() {
 NamingEventBatcher::NamingEventBatcher(Deliver deliver, std::chrono::milliseconds interval)
     : deliver_(std::move(deliver)), interval_(interval), last_(std::chrono::steady_clock::now()) {}
 
-void NamingEventBatcher::Push(NamingEvent::Kind kind, std::string_view text) {
-  pending_.push_back({kind, std::string(text)});
+void NamingEventBatcher::Push(NamingEvent::Kind kind, std::string_view text, std::string note) {
+  pending_.push_back({kind, std::string(text), std::move(note)});
 }
 
 void NamingEventBatcher::Send() {
@@ -113,6 +140,10 @@ void NamingEventBatcher::StopPoint(std::string_view pendingRow) {
 
 void NamingEventBatcher::Repaint() {
   if (std::chrono::steady_clock::now() - last_ >= interval_) Send();
+}
+
+void NamingEventBatcher::NameNote(const ChosenName& name) {
+  Push(NamingEvent::Kind::NameNote, name.name, ChosenNameLine(name.fullName, name.note));
 }
 
 void NamingEventBatcher::Finished() {

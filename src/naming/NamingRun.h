@@ -32,6 +32,8 @@ class NamingRun {
 
  private:
   void Read(std::string_view sql, bool repaintEveryNine);
+  void ReadCombinations();
+  void ReadChosen();
 
   NamingInputs inputs_;
   std::shared_ptr<ReferenceConnection> connection_;
@@ -63,9 +65,19 @@ class TMythread {
 
 // One thing a run wrote, for handing over to the window's thread in batches.
 struct NamingEvent {
-  enum class Kind { ClearSuccess, ClearGoodNames, SuccessLine, GoodName, StopPoint, Finished };
+  enum class Kind {
+    ClearSuccess,
+    ClearGoodNames,
+    SuccessLine,
+    GoodName,
+    StopPoint,
+    NameNote,
+    Finished
+  };
   Kind kind;
   std::string text;  // GBK: the line, or the pending row of a stop point
+  // A name note: the name as listed and ChosenNameLine() of it.
+  std::string note;
 };
 
 // A sink that gathers the run's events and hands them on in batches, in
@@ -85,9 +97,10 @@ class NamingEventBatcher : public NamingSink {
   void Repaint() override;
   void StopPoint(std::string_view pendingRow) override;
   void Finished() override;
+  void NameNote(const ChosenName& name) override;
 
  private:
-  void Push(NamingEvent::Kind kind, std::string_view text = {});
+  void Push(NamingEvent::Kind kind, std::string_view text = {}, std::string note = {});
   void Send();
 
   Deliver deliver_;

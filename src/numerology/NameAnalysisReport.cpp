@@ -1,10 +1,14 @@
 #include "numerology/NameAnalysisReport.h"
 
+#include <filesystem>
+
 #include "calendar/BirthDate.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
+#include "naming/ChosenNames.h"
+#include "naming/NameSound.h"
 #include "numerology/Grids.h"
 #include "numerology/NumberFortune.h"
 #include "numerology/ThreeTalents.h"
@@ -131,6 +135,24 @@ void WriteReport(const std::string& surname, const std::string& given, const Sol
 
 }  // namespace
 
+std::vector<std::string> NameSoundSection(std::string_view surname, std::string_view given) {
+  ReferenceStore lookup(ConnectionStringFor(kNamingDb));
+  NameSoundTable sounds(lookup);
+  const NameReadings readings = sounds.ReadingsOf(surname, given);
+  const auto findings = SoundFindings(surname, given, readings, sounds.Avoided());
+  std::vector<std::string> lines = {
+      "",
+      Concat(Gbk("【姓名读音】："), ReadingText(readings)),
+      Concat(Gbk("【读音评析】："), SoundVerdict(findings, readings)),
+  };
+  if (auto note = LookUpChosenName(lookup, given)) {
+    // The line reads from the meaning on: "温和美善。出自《…》：“…”。"
+    std::string line = ChosenNameLine("", *note);
+    lines.push_back(Concat(Gbk("【名字寓意】"), line));
+  }
+  return lines;
+}
+
 NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate& today) {
   const std::string surname = Trim(inputs.surname);
   if (surname.empty()) return Message("姓不能为空!");
@@ -164,6 +186,13 @@ NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate
     RequireSoundDatabases({kNumerologyDb});
     WriteReport(surname, given, birth.solar, birth.lunar, birthHour.text, Trim(inputs.minute),
                 today, result.lines);
+    // The sound section reads the naming database, which the start-up check
+    // has vouched for; a folder with the numerology alone (a test's) has none.
+    if (std::filesystem::exists(ProgramDirectory() + std::string(kNamingDb))) {
+      for (std::string& line : NameSoundSection(surname, given)) {
+        result.lines.push_back(std::move(line));
+      }
+    }
   } catch (const SilentAbort&) {
     result.outcome = NameAnalysisResult::Outcome::Abandoned;
   } catch (const DamagedDatabase& e) {

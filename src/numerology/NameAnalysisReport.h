@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/CalendarTypes.h"
@@ -40,6 +41,11 @@ struct NameAnalysisResult {
 // lines. `today` gives the age. Lookups happen here (VelFile.dll in
 // ProgramDirectory()).
 NameAnalysisResult AnalyseName(const NameAnalysisInputs& inputs, const SolarDate& today);
+
+// The section after the report: an empty line, the name in pinyin with tone
+// marks, a one-line verdict on its sound, and the meaning and source when the
+// table of chosen names holds the given name (GBK lines). Throws DataError.
+std::vector<std::string> NameSoundSection(std::string_view surname, std::string_view given);
 
 // The line between the report's sections.
 extern const char* const kNameAnalysisSeparator;  // UTF-8

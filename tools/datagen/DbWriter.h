@@ -70,6 +70,9 @@ void AddWordTable(DbWriter& db, const Sources& sources);    // Zorvan.dll word
 // Zorvan.dll zh; scores come from the numerology of the VelFile.dll already
 // written into `outDir`.
 void AddCombinationTable(DbWriter& db, const Sources& sources, const std::filesystem::path& outDir);
+// Zorvan.dll jm (the chosen names, with strokes and elements taken from the
+// word table already written), zipy, xingpy and jmbi from data/names.
+void AddChosenNameTables(DbWriter& db, const Sources& sources);
 // Tgcode.dll hzwh, Shishen and jiazi, computed from the cycles.
 void AddPillarFactTables(DbWriter& db);
 // dream.dll chenggu1-chenggu4 from data/dream/bone_*.tsv, where present.

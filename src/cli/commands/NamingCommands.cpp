@@ -11,6 +11,7 @@
 #include "commands/ArgumentCheck.h"
 #include "commands/Command.h"
 #include "data/ReferenceStore.h"
+#include "naming/ChosenNames.h"
 #include "naming/Combinations.h"
 #include "naming/NamingRun.h"
 #include "text/Gbk.h"
@@ -29,6 +30,10 @@ NamingInputs InputsFrom(const OptionReader& options) {
   // --form, --sex and --position hold one of their choices (checked with the options).
   in.CBXingshi = options.Value("--form", Gbk("双字名")) == Gbk("单字名") ? 1 : 0;
   in.CBsex = options.Value("--sex", Gbk("男")) == Gbk("女") ? 1 : 0;
+
+  // --source holds one of its choices (checked with the options).
+  in.CBLaiyuan =
+      options.Value("--source", Gbk("笔画")) == Gbk("精选") ? kSourceChosen : kSourceCombinations;
 
   if (options.Has("--fixed")) {
     // The window disables the fixed character for "单字名".
@@ -87,18 +92,23 @@ int RunCombos(const Args& args, CliIo& io) {
 }
 
 // Writes the rows of the main pane as they come and keeps the high-score
-// names for after them.
+// names for after them. A run over chosen names is written a name a line
+// with its meaning and source instead of the rows.
 class TerminalSink : public NamingSink {
  public:
-  explicit TerminalSink(CliIo& io) : io_(io) {}
+  TerminalSink(CliIo& io, bool chosen) : io_(io), chosen_(chosen) {}
   void ClearSuccess() override {}
   void ClearGoodNames() override { good_.clear(); }
-  void AddSuccessLine(std::string_view gbk) override { io_.Line(gbk); }
+  void AddSuccessLine(std::string_view gbk) override {
+    if (!chosen_) io_.Line(gbk);
+  }
+  void NameNote(const ChosenName& name) override { io_.Line(ChosenNameTabbed(name)); }
   void AddGoodName(std::string_view gbk) override { good_.emplace_back(gbk); }
   const std::vector<std::string>& Good() const { return good_; }
 
  private:
   CliIo& io_;
+  bool chosen_;
   std::vector<std::string> good_;
 };
 
@@ -117,7 +127,7 @@ int RunName(const Args& args, CliIo& io) {
     in.CBCode = combo;
   }
   std::atomic<bool> runFlag{false};
-  TerminalSink sink(io);
+  TerminalSink sink(io, in.CBLaiyuan == kSourceChosen);
   NamingRun(in, connection, runFlag, sink).RunNaming();
   io.Line(Gbk("高分名字"));
   for (const std::string& name : sink.Good()) io.Line(name);
@@ -142,6 +152,10 @@ constexpr ExampleInfo kCombosExamples[] = {
 
 // Those of a naming run besides.
 constexpr ArgumentInfo kRunArguments[] = {
+    {"--source", "笔画|精选",
+     "名字来源：笔画 为吉利笔画的字两两相配（默认）；精选 为精选佳名，每行一个名字，"
+     "后跟寓意与出处，以制表符分隔",
+     "笔画 精选"},
     {"--combo", "ENTRY", "只用 combos 列出的这一组笔画起名（默认 电脑全自动，用全部组合）", ""},
     {"--elements", "金木水火土", "名字须含的五行，取 金木水火土 中的一到五个字，如 金水", ""},
     {"--threshold", "N", "达到这个分数（0 到 100）的名字抄入高分名字（默认 95）", ""},
@@ -154,6 +168,8 @@ constexpr ExampleInfo kNameExamples[] = {
      "为姓王的女孩起双字名：每行六个名字，带评分；最后是“高分名字”一栏"},
     {"name --surname 欧阳 --form 单字名 --elements 水 --threshold 90",
      "复姓欧阳、名中含水的单字名，九十分以上的另列"},
+    {"name --surname 王 --sex 女 --source 精选",
+     "从精选佳名里为姓王的女孩挑名字：每行一个，如 王柔嘉(95分)，后跟寓意与出处"},
 };
 
 ZORVAN_CLI_COMMAND({.name = "combos",
@@ -166,7 +182,7 @@ ZORVAN_CLI_COMMAND({.name = "combos",
 ZORVAN_CLI_COMMAND({.name = "name",
                     .usage = "name --surname S [--form 单字名|双字名] [--sex 男|女] [--fixed C "
                              "--position 2|3] [--floor N] [--combo ENTRY] [--elements 金木水火土] "
-                             "[--threshold N | --no-autopick]",
+                             "[--source 笔画|精选] [--threshold N | --no-autopick]",
                     .summary = "马上起名：列出合乎条件的全部名字及评分，再列高分名字",
                     .arguments = kNameArguments,
                     .examples = kNameExamples,

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "naming/NamingInputs.h"
+
+namespace zorvan {
+
+class ReferenceStore;
+
+// The choices of "名字来源" (GBK on demand): the stroke-combination run, the
+// default, and the reviewed table of chosen names.
+inline constexpr int kSourceCombinations = 0;  // "笔画组合"
+inline constexpr int kSourceChosen = 1;        // "精选佳名"
+std::vector<std::string> NameSourceItems();
+
+// What the table says of one given name (GBK).
+struct ChosenNameNote {
+  std::string meaning;   // 温和美善
+  std::string work;      // 诗经·大雅·抑, or "" without a source
+  std::string sentence;  // the line of the classics holding both characters
+};
+
+// One name of a chosen-names run as it is listed.
+struct ChosenName {
+  std::string name;      // surname, given name and score suffix: 王柔嘉(95分)
+  std::string fullName;  // without the suffix: 王柔嘉
+  ChosenNameNote note;
+};
+
+// "王柔嘉：温和美善。出自《诗经·大雅·抑》：“SENTENCE”。" (GBK); without a
+// source the part from 出自 is left out.
+std::string ChosenNameLine(std::string_view fullName, const ChosenNameNote& note);
+// The terminal's line: the name as listed, a tab, the meaning, a tab, and
+// "WORK：SENTENCE" or "".
+std::string ChosenNameTabbed(const ChosenName& name);
+
+// The names of the table that suit the window's fields, best first: the
+// given names for the sex and form whose stroke counts make a favourable
+// combination for the surname (every one scoring 80 or more, or the floor when
+// higher; only the picked one when a combination is picked), that pass the
+// element boxes, the fixed character and the sound rules, each scored by its
+// combination. Throws DataError for a failing lookup and ConversionError for a
+// floor or picked entry that does not read as a number.
+std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInputs& inputs);
+
+// The table's note on a given name (GBK), when the table holds it.
+std::optional<ChosenNameNote> LookUpChosenName(ReferenceStore& lookup, std::string_view given);
+
+}  // namespace zorvan

@@ -1,0 +1,228 @@
+#include "naming/NameSound.h"
+
+#include <algorithm>
+
+#include "data/ReferenceStore.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
+
+namespace zorvan {
+namespace {
+
+// GBK keeps the tone-marked vowels in row 0xA8: ā á ǎ à, ē …, ī …, ō …, ū …,
+// ǖ ǘ ǚ ǜ, then ü and ê without a tone, and ń ň.
+constexpr unsigned char kPinyinRow = 0xA8;
+constexpr char kMarkedVowels[] = {'a', 'e', 'i', 'o', 'u', 'v'};
+
+std::string Folded(const Syllable& s) {
+  std::string letters = s.letters;
+  if (letters.size() > 2 && letters[1] == 'h' &&
+      (letters[0] == 'z' || letters[0] == 'c' || letters[0] == 's')) {
+    letters.erase(1, 1);
+  }
+  const size_t n = letters.size();
+  if (n >= 3 && letters.compare(n - 2, 2, "ng") == 0 &&
+      (letters[n - 3] == 'e' || letters[n - 3] == 'i')) {
+    letters.erase(n - 1);
+  }
+  return letters;
+}
+
+const char* const kToneNames[] = {"轻声", "第一声", "第二声", "第三声", "第四声"};
+const char* const kCountNames[] = {"", "一", "两", "三", "四", "五", "六"};
+
+}  // namespace
+
+Syllable ParseSyllable(std::string_view gbk) {
+  Syllable s;
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(gbk[i]);
+    if (lead < 0x80) {
+      s.letters += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead - 'A' + 'a' : lead);
+      continue;
+    }
+    if (i + 1 >= gbk.size()) break;
+    const auto trail = static_cast<unsigned char>(gbk[++i]);
+    if (lead != kPinyinRow) continue;
+    if (trail >= 0xA1 && trail <= 0xB8) {
+      s.letters += kMarkedVowels[(trail - 0xA1) / 4];
+      s.tone = (trail - 0xA1) % 4 + 1;
+    } else if (trail == 0xB9) {
+      s.letters += 'v';
+    } else if (trail == 0xBA) {
+      s.letters += 'e';
+    } else if (trail == 0xBD || trail == 0xBE) {
+      s.letters += 'n';
+      s.tone = trail == 0xBD ? 2 : 3;
+    }
+  }
+  return s;
+}
+
+bool SoundAlike(const Syllable& a, const Syllable& b) {
+  return !a.letters.empty() && Folded(a) == Folded(b);
+}
+
+std::vector<std::string> SyllablesOf(std::string_view reading) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at <= reading.size();) {
+    size_t blank = reading.find(' ', at);
+    if (blank == std::string_view::npos) blank = reading.size();
+    out.emplace_back(reading.substr(at, blank - at));
+    at = blank + 1;
+  }
+  return out;
+}
+
+std::vector<std::string> GbkCharacters(std::string_view gbk) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < gbk.size();) {
+    const size_t length = std::max<size_t>(1, GbkCharacterLength(gbk, at));
+    out.emplace_back(gbk.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+std::vector<SoundFinding> SoundFindings(std::string_view surname, std::string_view given,
+                                        const NameReadings& readings,
+                                        const std::vector<AvoidedReading>& avoided) {
+  std::vector<SoundFinding> findings;
+  std::vector<Syllable> all;
+  for (const auto* part : {&readings.surname, &readings.given}) {
+    for (const std::string& reading : *part) all.push_back(ParseSyllable(reading));
+  }
+  const bool complete =
+      std::none_of(all.begin(), all.end(), [](const Syllable& s) { return s.letters.empty(); });
+  if (complete && all.size() >= 3 && all.front().tone != 0 &&
+      std::all_of(all.begin(), all.end(),
+                  [&](const Syllable& s) { return s.tone == all.front().tone; })) {
+    findings.push_back({SoundFault::OneTone, std::to_string(all.front().tone)});
+  }
+
+  const std::vector<std::string> givenCharacters = GbkCharacters(given);
+  std::vector<Syllable> givenSyllables;
+  for (const std::string& reading : readings.given)
+    givenSyllables.push_back(ParseSyllable(reading));
+  if (givenSyllables.size() == 2 && givenCharacters.size() == 2 &&
+      givenCharacters[0] != givenCharacters[1] &&
+      SoundAlike(givenSyllables[0], givenSyllables[1])) {
+    findings.push_back(
+        {SoundFault::GivenAlike, Concat(givenCharacters[0], Gbk("、"), givenCharacters[1])});
+  }
+  for (size_t k = 0; k < givenSyllables.size() && k < givenCharacters.size(); ++k) {
+    const bool repeats = std::any_of(
+        readings.surname.begin(), readings.surname.end(),
+        [&](const std::string& r) { return SoundAlike(ParseSyllable(r), givenSyllables[k]); });
+    if (repeats) {
+      findings.push_back({SoundFault::RepeatsSurname, givenCharacters[k]});
+      break;
+    }
+  }
+
+  const std::string full = Concat(surname, given);
+  const std::vector<std::string> fullCharacters = GbkCharacters(full);
+  for (const AvoidedReading& entry : avoided) {
+    // Matched on whole characters, so a trail byte never pairs with the next lead.
+    const std::vector<std::string> wanted = GbkCharacters(entry.text);
+    if (wanted.empty() || wanted.size() > fullCharacters.size()) continue;
+    for (size_t at = 0; at + wanted.size() <= fullCharacters.size(); ++at) {
+      if (std::equal(wanted.begin(), wanted.end(),
+                     fullCharacters.begin() + static_cast<long>(at))) {
+        findings.push_back({SoundFault::ReadsAsWord, entry.reads});
+        break;
+      }
+    }
+    if (!findings.empty() && findings.back().fault == SoundFault::ReadsAsWord) break;
+  }
+  return findings;
+}
+
+std::string SoundVerdict(const std::vector<SoundFinding>& findings, const NameReadings& readings) {
+  const size_t count = readings.surname.size() + readings.given.size();
+  const bool complete = std::none_of(readings.surname.begin(), readings.surname.end(),
+                                     [](const std::string& r) { return r.empty(); }) &&
+                        std::none_of(readings.given.begin(), readings.given.end(),
+                                     [](const std::string& r) { return r.empty(); });
+  if (findings.empty()) {
+    if (!complete) return Gbk("有字未收读音，读音从略。");
+    return Gbk("声调有起伏，读来响亮顺口。");
+  }
+  std::string text;
+  for (const SoundFinding& f : findings) {
+    if (!text.empty()) text += Gbk("；");
+    switch (f.fault) {
+      case SoundFault::OneTone: {
+        const int tone = std::clamp(f.detail.empty() ? 0 : f.detail[0] - '0', 0, 4);
+        text += Concat(Gbk(kCountNames[std::min<size_t>(count, 6)]), Gbk("字同为"),
+                       Gbk(kToneNames[tone]), Gbk("，读来略显平直"));
+        break;
+      }
+      case SoundFault::GivenAlike:
+        text += Concat(Gbk("名中两字同音（"), f.detail, Gbk("），读来易混"));
+        break;
+      case SoundFault::RepeatsSurname:
+        text += Concat(Gbk("名中“"), f.detail, Gbk("”与姓同音，读来重复"));
+        break;
+      case SoundFault::ReadsAsWord:
+        text += Concat(Gbk("连读近似“"), f.detail, Gbk("”，易生误会"));
+        break;
+    }
+  }
+  return Concat(text, Gbk("，不妨再斟酌。"));
+}
+
+std::string ReadingText(const NameReadings& readings) {
+  std::string text;
+  for (const auto* part : {&readings.surname, &readings.given}) {
+    for (const std::string& reading : *part) {
+      if (!text.empty()) text += ' ';
+      text += reading.empty() ? Gbk("？") : reading;
+    }
+  }
+  return text;
+}
+
+NameSoundTable::NameSoundTable(ReferenceStore& lookup) : lookup_(lookup) {}
+
+std::vector<std::string> NameSoundTable::SurnameReadings(std::string_view surname) {
+  const std::vector<std::string> characters = GbkCharacters(surname);
+  lookup_.Open(Concat("select py from xingpy where xing = ", QuotedSql(surname)));
+  std::vector<std::string> out;
+  if (!lookup_.IsEmpty()) {
+    out = SyllablesOf(lookup_.FieldText(0));
+    if (out.size() != characters.size()) out.clear();
+  }
+  lookup_.Close();
+  if (!out.empty()) return out;
+  for (const std::string& c : characters) out.push_back(CharacterReading(c));
+  return out;
+}
+
+std::string NameSoundTable::CharacterReading(std::string_view character) {
+  lookup_.Open(Concat("select py from zipy where zi = ", QuotedSql(character)));
+  std::string reading = lookup_.IsEmpty() ? std::string() : lookup_.FieldText(0);
+  lookup_.Close();
+  return reading;
+}
+
+NameReadings NameSoundTable::ReadingsOf(std::string_view surname, std::string_view given) {
+  NameReadings readings;
+  readings.surname = SurnameReadings(surname);
+  for (const std::string& c : GbkCharacters(given)) readings.given.push_back(CharacterReading(c));
+  return readings;
+}
+
+const std::vector<AvoidedReading>& NameSoundTable::Avoided() {
+  if (!avoidedLoaded_) {
+    lookup_.Open("select zi, du from jmbi");
+    for (lookup_.First(); !lookup_.Eof(); lookup_.Next()) {
+      avoided_.push_back({lookup_.FieldText(0), lookup_.FieldText(1)});
+    }
+    lookup_.Close();
+    avoidedLoaded_ = true;
+  }
+  return avoided_;
+}
+
+}  // namespace zorvan

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvan {
+
+class ReferenceStore;
+
+// One syllable of a reading: its letters without tone marks (ü written v) and
+// its tone, 1 to 4, or 0 for the light tone.
+struct Syllable {
+  std::string letters;
+  int tone = 0;
+};
+
+// Reads one tone-marked syllable (GBK, e.g. "róu"); "" gives no letters.
+Syllable ParseSyllable(std::string_view gbk);
+
+// Whether two syllables sound alike once tones are set aside, with zh ch sh
+// heard as z c s and a final eng or ing as en or in, as many speakers say them.
+bool SoundAlike(const Syllable& a, const Syllable& b);
+
+// A name that reads as another word: the characters as they stand in the full
+// name (surname included where it matters) and the word they sound like (GBK).
+struct AvoidedReading {
+  std::string text;
+  std::string reads;
+};
+
+// The readings of a name, one tone-marked syllable (GBK) per character; "" for
+// a character without a reading.
+struct NameReadings {
+  std::vector<std::string> surname;
+  std::vector<std::string> given;
+};
+
+// What can make a name awkward to say.
+enum class SoundFault {
+  OneTone,         // every syllable of a name of three or more shares one tone
+  GivenAlike,      // the two given syllables sound alike (a doubled character aside)
+  RepeatsSurname,  // a given syllable sounds like the surname's
+  ReadsAsWord,     // the name contains an entry of the avoided list
+};
+struct SoundFinding {
+  SoundFault fault;
+  std::string detail;  // GBK: the tone's number, the characters, or the word it reads as
+};
+
+// The faults of one name. `surname` and `given` are GBK texts of whole
+// characters, `readings` their syllables.
+std::vector<SoundFinding> SoundFindings(std::string_view surname, std::string_view given,
+                                        const NameReadings& readings,
+                                        const std::vector<AvoidedReading>& avoided);
+
+// The one-line verdict on the sound of a name (GBK), without a label:
+// "声调有起伏，读来响亮顺口。" or the faults in plain words.
+std::string SoundVerdict(const std::vector<SoundFinding>& findings, const NameReadings& readings);
+
+// The syllables joined by blanks, "？" for a character without a reading.
+std::string ReadingText(const NameReadings& readings);
+
+// The syllables of a stored reading, separated by blanks ("yù chí").
+std::vector<std::string> SyllablesOf(std::string_view reading);
+
+// The GBK characters of a text (each two bytes, or one for ASCII).
+std::vector<std::string> GbkCharacters(std::string_view gbk);
+
+// The readings and the avoided list in the naming database (`zipy`, `xingpy`,
+// `jmbi`). The lookups run on `lookup`; each throws DataError when it fails.
+class NameSoundTable {
+ public:
+  explicit NameSoundTable(ReferenceStore& lookup);
+
+  // A surname as it is read as a surname (单 shàn, 尉迟 yù chí); a surname
+  // outside our list is read character by character.
+  std::vector<std::string> SurnameReadings(std::string_view surname);
+  // One character as it is read in a given name; "" when unknown.
+  std::string CharacterReading(std::string_view character);
+  NameReadings ReadingsOf(std::string_view surname, std::string_view given);
+  const std::vector<AvoidedReading>& Avoided();
+
+ private:
+  ReferenceStore& lookup_;
+  bool avoidedLoaded_ = false;
+  std::vector<AvoidedReading> avoided_;
+};
+
+}  // namespace zorvan
