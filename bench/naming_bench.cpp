@@ -15,6 +15,7 @@
 #include "data/JetSql.h"
 #include "data/ReferenceStore.h"
 #include "naming/CandidateQuery.h"
+#include "naming/ChosenNames.h"
 #include "naming/Combinations.h"
 #include "naming/NamingRun.h"
 #include "text/Gbk.h"
@@ -65,6 +66,21 @@ void ReportPeakMemory(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// SQLite alone: prepares the (translated) statement, steps through every row
+// and reads its first `columns` fields as text. Returns the number of rows.
+int64_t StepThrough(const std::string& sql, int columns) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(Connection()->Handle(), sql.c_str(), static_cast<int>(sql.size()), &statement,
+                     nullptr);
+  int64_t rows = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    for (int k = 0; k < columns; ++k) benchmark::DoNotOptimize(sqlite3_column_text(statement, k));
+    ++rows;
+  }
+  sqlite3_finalize(statement);
+  return rows;
+}
+
 // (a) Field values → combination list → statement → rows read in the
 // interleaved order → names placed six to a row.
 void BM_WholePipeline(benchmark::State& state) {
@@ -97,26 +113,57 @@ void BM_SqliteAlone(benchmark::State& state) {
   in.CBCodeItems = list.items;
   in.CBCode = list.items[0];
   std::string sql = TranslateJetSql(GbkToUtf8(BuildCandidateStatement(in).sql));
-  sqlite3* db = Connection()->Handle();
   int64_t names = 0;
-  for (auto _ : state) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
-    names = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
-      benchmark::DoNotOptimize(sqlite3_column_int64(statement, 1));
-      ++names;
-    }
-    sqlite3_finalize(statement);
-  }
+  for (auto _ : state) names = StepThrough(sql, 2);
   state.counters["names"] = static_cast<double>(names);
   SetLabel(state, c);
   ReportPeakMemory(state);
 }
 
+// A run over the chosen names for 王 男 and 欧阳 女 ("双字名", every
+// combination): (c) the whole run from the field values to the last row laid
+// out, with the surname lookups, the sound rules and every name's note, against
+// (d) SQLite alone stepping through the run's own statement (the names joined
+// to their best favourable combination, best first), every field read.
+const Case kChosenCases[] = {{"王", 0, 0}, {"欧阳", 0, 1}};
+
+// The combination list is filled before the run starts (the window refreshes
+// it when a field is left) and the run over chosen names reads only its
+// current text, "电脑全自动" here.
+void BM_ChosenPipeline(benchmark::State& state) {
+  const Case& c = kChosenCases[state.range(0)];
+  size_t names = 0;
+  for (auto _ : state) {
+    NamingInputs in = InputsOf(c);
+    in.CBLaiyuan = kSourceChosen;
+    in.CBCode = AutoCombinationItem();
+    std::atomic<bool> runFlag{false};
+    PaneSink sink;
+    NamingRun(in, Connection(), runFlag, sink).RunNaming();
+    names = sink.rows.size() * 6;
+    benchmark::DoNotOptimize(sink.rows.data());
+  }
+  state.counters["rows"] = static_cast<double>(names / 6);
+  SetLabel(state, c);
+}
+
+void BM_ChosenSqliteAlone(benchmark::State& state) {
+  const Case& c = kChosenCases[state.range(0)];
+  NamingInputs in = InputsOf(c);
+  in.CBLaiyuan = kSourceChosen;
+  in.CBCode = AutoCombinationItem();
+  ReferenceStore lookup(Connection());
+  const std::string sql = TranslateJetSql(GbkToUtf8(ChosenNamesSql(lookup, in)));
+  int64_t names = 0;
+  for (auto _ : state) names = StepThrough(sql, 8);
+  state.counters["names"] = static_cast<double>(names);
+  SetLabel(state, c);
+}
+
 BENCHMARK(BM_WholePipeline)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteAlone)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChosenPipeline)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChosenSqliteAlone)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -27,7 +27,7 @@ import sys
 import unicodedata
 from pathlib import Path
 
-from tsvcheck import read_table
+from tsvcheck import read_table, report
 
 HEADER = ["mc", "xb", "yy"]
 SEXES = {"男", "女", "男女"}
@@ -139,10 +139,7 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     data = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "data"
     problems, total = check(data, "--pool" in sys.argv)
-    for problem in problems:
-        print(problem, file=sys.stderr)
-    print(f"{total} names; " + ("OK" if not problems else f"{len(problems)} problem(s)"))
-    return 1 if problems else 0
+    return report(problems, total, "names")
 
 
 if __name__ == "__main__":

@@ -58,3 +58,12 @@ def run(check, default_folder):
         print(problem, file=sys.stderr)
     print("OK" if not problems else f"{len(problems)} problem(s)")
     return 1 if problems else 0
+
+
+def report(problems, total, noun):
+    """Prints every problem and "N <noun>; OK" or the count of problems;
+    returns the exit status: 1 when there is a problem, else 0."""
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    print(f"{total} {noun}; " + ("OK" if not problems else f"{len(problems)} problem(s)"))
+    return 1 if problems else 0

@@ -201,7 +201,7 @@ void ReferenceStore::Close() {
   if (ownsConnection_) connection_.reset();
 }
 
-void ReferenceStore::Open(std::string_view sql) {
+sqlite3_stmt* ReferenceStore::Prepare(std::string_view sql) {
   Close();
   if (ownsConnection_) connection_ = ThreadConnection(connectionString_);
   if (connection_) connection_->Refresh();
@@ -230,6 +230,38 @@ void ReferenceStore::Open(std::string_view sql) {
     }
     cache.Keep(sql, statement);
   }
+  return statement;
+}
+
+std::string ReferenceStore::StreamedRow::Text(int position) const {
+  if (sqlite3_column_type(statement_, position) == SQLITE_NULL) return {};
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
+  return Utf8ToGbk(
+      std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement_, position))));
+}
+
+int ReferenceStore::StreamedRow::Int(int position) const {
+  return static_cast<int>(sqlite3_column_int64(statement_, position));
+}
+
+void ReferenceStore::ForEachRow(std::string_view sql,
+                                const std::function<void(const StreamedRow&)>& each) {
+  sqlite3_stmt* statement = Prepare(sql);
+  const StatementReset reset{connection_, statement};
+  const StreamedRow row(statement);
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) each(row);
+  if (rc != SQLITE_DONE) {
+    std::exception_ptr error = QueryFailure(connection_->Handle(), connection_->FileName());
+    Close();
+    std::rethrow_exception(error);
+  }
+  Close();
+}
+
+void ReferenceStore::Open(std::string_view sql) {
+  sqlite3_stmt* statement = Prepare(sql);
+  sqlite3* db = connection_->Handle();
   // However the reading ends, the statement is reset for its next use and
   // gives up its hold on the file.
   const StatementReset reset{connection_, statement};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "text/Text.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zorvan {
 
@@ -107,6 +109,22 @@ class ReferenceStore {
   void Close();
   bool IsOpen() const { return open_; }
 
+  // One row of a streamed result: texts are converted to GBK only when asked
+  // for. Valid only during the call it is handed to.
+  class StreamedRow {
+   public:
+    explicit StreamedRow(sqlite3_stmt* statement) : statement_(statement) {}
+    std::string Text(int position) const;  // "" for NULL
+    int Int(int position) const;           // 0 for NULL
+
+   private:
+    sqlite3_stmt* statement_;
+  };
+  // Runs the SQL text and hands each row to `each` as it is read, keeping
+  // none: for long results read once, in order. Throws DataError as Open()
+  // does; the store is closed afterwards.
+  void ForEachRow(std::string_view sql, const std::function<void(const StreamedRow&)>& each);
+
   // No rows, record count 0, or end of data right after opening.
   bool IsEmpty() const { return rows_.empty(); }
   int RecordCount() const { return static_cast<int>(rows_.size()); }
@@ -135,6 +153,7 @@ class ReferenceStore {
     std::string text;  // GBK
   };
   int ColumnIndex(std::string_view column) const;
+  sqlite3_stmt* Prepare(std::string_view sql);
   const Value& At(int position) const;
 
   std::string connectionString_;

@@ -20,14 +20,15 @@ constexpr int kChosenFloor = 80;
 
 const char* const kElementNames[] = {"金", "木", "水", "火", "土"};
 
-using StrokePair = std::pair<int, int>;
+}  // namespace
 
-// The favourable combinations for the surname and form, each with its best
-// score: all of them when the list stands at "电脑全自动", else the picked one.
-std::map<StrokePair, int> FavourableCombinations(ReferenceStore& lookup,
-                                                 const NamingInputs& inputs) {
+std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs) {
   const bool twoCharacterName = inputs.CBXingshi == 0;
-  std::map<StrokePair, int> scores;
+  const std::string columns = "select j.mc, j.yy, j.cc, j.jz, j.py, j.wh1, j.wh2, ";
+  const std::string names =
+      Format(" where j.zs = %d and ", twoCharacterName ? 2 : 1) +
+      Gbk(inputs.CBsex == 0 ? "(j.xb = '男' or j.xb = '0')" : "(j.xb = '女' or j.xb = '0')");
+
   const std::string picked = Trim(inputs.CBCode);
   if (!picked.empty() && picked != AutoCombinationItem()) {
     const ComboEntry entry = ParseComboEntry(picked, twoCharacterName);
@@ -36,8 +37,8 @@ std::map<StrokePair, int> FavourableCombinations(ReferenceStore& lookup,
     for (char c : entry.suffix) {
       if (c >= '0' && c <= '9') score = score * 10 + (c - '0');
     }
-    scores[{entry.b1, entry.b2}] = score;
-    return scores;
+    return Concat(columns, Format("%d as zf from jm j", score), names,
+                  Format(" and j.bh1 = %d and j.bh2 = %d order by j.px", entry.b1, entry.b2));
   }
 
   const SurnameCharacters surname = SplitSurname(Trim(inputs.Xing));
@@ -47,23 +48,18 @@ std::map<StrokePair, int> FavourableCombinations(ReferenceStore& lookup,
   if (inputs.CBFeeXX && !Trim(inputs.ZuidiFee).empty()) {
     floor = std::max(floor, StrToInt(Trim(inputs.ZuidiFee), Gbk("最低分")));
   }
-  std::string sql = Format("select bh21, bh22, zf from zh where lx = %d and bh11 = %d",
-                           NameFormCode(surname.single, inputs.CBXingshi), s1);
+  std::string combos =
+      Format("select bh21, bh22, max(zf) as zf from zh where lx = %d and bh11 = %d",
+             NameFormCode(surname.single, inputs.CBXingshi), s1);
   if (!surname.single) {
-    sql += Format(" and bh12 = %d", s2);
-    sql += Gbk(inputs.CBsex == 0 ? " and (xb = '男' or xb = '0')" : " and (xb = '女' or xb = '0')");
+    combos += Format(" and bh12 = %d", s2);
+    combos +=
+        Gbk(inputs.CBsex == 0 ? " and (xb = '男' or xb = '0')" : " and (xb = '女' or xb = '0')");
   }
-  sql += Format(" and zf >= %d", floor);
-  lookup.Open(sql);
-  for (lookup.First(); !lookup.Eof(); lookup.Next()) {
-    int& best = scores[{lookup.FieldInt(0), twoCharacterName ? lookup.FieldInt(1) : 0}];
-    best = std::max(best, lookup.FieldInt(2));
-  }
-  lookup.Close();
-  return scores;
+  combos += Format(" and zf >= %d group by bh21, bh22", floor);
+  return Concat(columns, "z.zf from jm j inner join (", combos,
+                ") z on (j.bh1 = z.bh21 and j.bh2 = z.bh22)", names, " order by z.zf desc, j.px");
 }
-
-}  // namespace
 
 std::vector<std::string> NameSourceItems() { return {Gbk("笔画组合"), Gbk("精选佳名")}; }
 
@@ -85,8 +81,7 @@ std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInp
   const std::string surname = Trim(inputs.Xing);
   std::vector<ChosenName> names;
   if (surname.empty()) return names;
-  const std::map<StrokePair, int> scores = FavourableCombinations(lookup, inputs);
-  if (scores.empty()) return names;
+  const std::string sql = ChosenNamesSql(lookup, inputs);
 
   const std::array<bool, 5> checked = CheckedElements(inputs);
   const auto boxes = std::count(checked.begin(), checked.end(), true);
@@ -96,56 +91,39 @@ std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInp
       if (checked[k]) allowed.push_back(Gbk(kElementNames[k]));
     }
   }
+  auto elementAllowed = [&](const std::string& element) {
+    return allowed.empty() || std::find(allowed.begin(), allowed.end(), element) != allowed.end();
+  };
   const FixedCharacter fixed = FixedCharacterOf(inputs);
   const std::string fixedText = Trim(fixed.text);
 
   NameSoundTable sounds(lookup);
-  const std::vector<std::string> surnameReadings = sounds.SurnameReadings(surname);
-  const std::vector<AvoidedReading>& avoided = sounds.Avoided();
+  const SoundJudge judge(surname, sounds.SurnameReadings(surname), sounds.Avoided());
 
-  const bool twoCharacterName = inputs.CBXingshi == 0;
-  lookup.Open(Format(
-      "select mc, yy, cc, jz, py, bh1, bh2, wh1, wh2 from jm where zs = %d and %s order by px",
-      twoCharacterName ? 2 : 1,
-      Gbk(inputs.CBsex == 0 ? "(xb = '男' or xb = '0')" : "(xb = '女' or xb = '0')").c_str()));
-  struct Scored {
-    int score;
-    ChosenName name;
-  };
-  std::vector<Scored> scored;
-  for (lookup.First(); !lookup.Eof(); lookup.Next()) {
-    const auto score = scores.find({lookup.FieldInt(5), lookup.FieldInt(6)});
-    if (score == scores.end()) continue;
-    const std::string given = lookup.FieldText(0);
-    const std::vector<std::string> characters = GbkCharacters(given);
-    if (!allowed.empty()) {
-      const bool fits =
-          std::find(allowed.begin(), allowed.end(), lookup.FieldText(7)) != allowed.end() &&
-          (characters.size() < 2 ||
-           std::find(allowed.begin(), allowed.end(), lookup.FieldText(8)) != allowed.end());
-      if (!fits) continue;
+  // Streamed: only the fields a name needs are converted, and a note only
+  // for a name that stays.
+  const bool checkElements = !allowed.empty();
+  lookup.ForEachRow(sql, [&](const ReferenceStore::StreamedRow& row) {
+    const std::string given = row.Text(0);
+    if (checkElements &&
+        (!elementAllowed(row.Text(5)) || (given.size() > 2 && !elementAllowed(row.Text(6))))) {
+      return;
     }
     if (!fixedText.empty()) {
-      const size_t at = fixed.position == FixedCharacter::Position::Second ? 0 : 1;
-      if (fixed.position == FixedCharacter::Position::None || at >= characters.size() ||
-          characters[at] != fixedText) {
-        continue;
+      const size_t at = fixed.position == FixedCharacter::Position::Second ? 0 : 2;
+      if (fixed.position == FixedCharacter::Position::None || at + 2 > given.size() ||
+          given.compare(at, 2, fixedText) != 0) {
+        return;
       }
     }
-    const NameReadings readings{surnameReadings, SyllablesOf(lookup.FieldText(4))};
-    if (!SoundFindings(surname, given, readings, avoided).empty()) continue;
+    if (!judge.Findings(given, SyllablesOf(row.Text(4))).empty()) return;
 
-    Scored entry{score->second, {}};
-    entry.name.fullName = Concat(surname, given);
-    entry.name.name = Concat(entry.name.fullName, Format("(%d", score->second), Gbk("分)"));
-    entry.name.note = {lookup.FieldText(1), lookup.FieldText(2), lookup.FieldText(3)};
-    scored.push_back(std::move(entry));
-  }
-  lookup.Close();
-  std::stable_sort(scored.begin(), scored.end(),
-                   [](const Scored& a, const Scored& b) { return a.score > b.score; });
-  names.reserve(scored.size());
-  for (Scored& s : scored) names.push_back(std::move(s.name));
+    ChosenName name;
+    name.fullName = Concat(surname, given);
+    name.name = Concat(name.fullName, "(", std::to_string(row.Int(7)), Gbk("分)"));
+    name.note = {row.Text(1), row.Text(2), row.Text(3)};
+    names.push_back(std::move(name));
+  });
   return names;
 }
 

@@ -47,6 +47,12 @@ std::string ChosenNameTabbed(const ChosenName& name);
 // floor or picked entry that does not read as a number.
 std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInputs& inputs);
 
+// The statement of the chosen names for the sex and form, each with the score
+// of its combination, best first: joined to every favourable combination for
+// the surname and form when the list stands at "电脑全自动", else to the
+// picked one (GBK, Jet dialect). Looks up the surname's strokes.
+std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs);
+
 // The table's note on a given name (GBK), when the table holds it.
 std::optional<ChosenNameNote> LookUpChosenName(ReferenceStore& lookup, std::string_view given);
 

@@ -1,6 +1,7 @@
 #include "naming/NameSound.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/ReferenceStore.h"
 #include "text/Gbk.h"
@@ -84,58 +85,86 @@ std::vector<std::string> GbkCharacters(std::string_view gbk) {
   return out;
 }
 
-std::vector<SoundFinding> SoundFindings(std::string_view surname, std::string_view given,
-                                        const NameReadings& readings,
-                                        const std::vector<AvoidedReading>& avoided) {
-  std::vector<SoundFinding> findings;
-  std::vector<Syllable> all;
-  for (const auto* part : {&readings.surname, &readings.given}) {
-    for (const std::string& reading : *part) all.push_back(ParseSyllable(reading));
+SoundJudge::SoundJudge(std::string_view surname, const std::vector<std::string>& surnameReadings,
+                       const std::vector<AvoidedReading>& avoided)
+    : surname_(surname) {
+  surnameComplete_ = true;
+  for (const std::string& reading : surnameReadings) {
+    const Syllable syllable = ParseSyllable(reading);
+    surnameComplete_ = surnameComplete_ && !syllable.letters.empty();
+    surnameFolded_.push_back(syllable.letters.empty() ? std::string() : Folded(syllable));
+    surnameTones_.push_back(syllable.tone);
   }
-  const bool complete =
-      std::none_of(all.begin(), all.end(), [](const Syllable& s) { return s.letters.empty(); });
-  if (complete && all.size() >= 3 && all.front().tone != 0 &&
-      std::all_of(all.begin(), all.end(),
-                  [&](const Syllable& s) { return s.tone == all.front().tone; })) {
-    findings.push_back({SoundFault::OneTone, std::to_string(all.front().tone)});
+  for (const AvoidedReading& entry : avoided) {
+    if (entry.text.size() >= 2) avoided_[entry.text.substr(0, 2)].push_back(&entry);
+  }
+}
+
+std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
+                                               const std::vector<std::string>& readings) const {
+  std::vector<SoundFinding> findings;
+  std::array<Syllable, 4> syllables;
+  const size_t count = std::min(readings.size(), syllables.size());
+  bool complete = surnameComplete_;
+  for (size_t k = 0; k < count; ++k) {
+    syllables[k] = ParseSyllable(readings[k]);
+    complete = complete && !syllables[k].letters.empty();
   }
 
-  const std::vector<std::string> givenCharacters = GbkCharacters(given);
-  std::vector<Syllable> givenSyllables;
-  for (const std::string& reading : readings.given)
-    givenSyllables.push_back(ParseSyllable(reading));
-  if (givenSyllables.size() == 2 && givenCharacters.size() == 2 &&
-      givenCharacters[0] != givenCharacters[1] &&
-      SoundAlike(givenSyllables[0], givenSyllables[1])) {
-    findings.push_back(
-        {SoundFault::GivenAlike, Concat(givenCharacters[0], Gbk("、"), givenCharacters[1])});
+  // One tone throughout a name of three syllables or more.
+  const size_t total = surnameTones_.size() + count;
+  if (complete && total >= 3) {
+    const int tone = surnameTones_.empty() ? syllables[0].tone : surnameTones_[0];
+    bool same = tone != 0;
+    for (int t : surnameTones_) same = same && t == tone;
+    for (size_t k = 0; k < count; ++k) same = same && syllables[k].tone == tone;
+    if (same) findings.push_back({SoundFault::OneTone, std::to_string(tone)});
   }
-  for (size_t k = 0; k < givenSyllables.size() && k < givenCharacters.size(); ++k) {
-    const bool repeats = std::any_of(
-        readings.surname.begin(), readings.surname.end(),
-        [&](const std::string& r) { return SoundAlike(ParseSyllable(r), givenSyllables[k]); });
-    if (repeats) {
-      findings.push_back({SoundFault::RepeatsSurname, givenCharacters[k]});
+
+  // Two given syllables alike; a doubled character is one word (盈盈).
+  const bool twoCharacters = given.size() == 4 && GbkCharacterLength(given, 0) == 2;
+  if (count == 2 && twoCharacters && given.substr(0, 2) != given.substr(2, 2) &&
+      SoundAlike(syllables[0], syllables[1])) {
+    findings.push_back(
+        {SoundFault::GivenAlike, Concat(given.substr(0, 2), Gbk("、"), given.substr(2, 2))});
+  }
+
+  // A given syllable that repeats the surname's sound.
+  for (size_t k = 0; k < count; ++k) {
+    if (syllables[k].letters.empty()) continue;
+    const std::string folded = Folded(syllables[k]);
+    if (std::find(surnameFolded_.begin(), surnameFolded_.end(), folded) != surnameFolded_.end()) {
+      const std::vector<std::string> characters = GbkCharacters(given);
+      findings.push_back({SoundFault::RepeatsSurname, k < characters.size() ? characters[k] : ""});
       break;
     }
   }
 
-  const std::string full = Concat(surname, given);
-  const std::vector<std::string> fullCharacters = GbkCharacters(full);
-  for (const AvoidedReading& entry : avoided) {
-    // Matched on whole characters, so a trail byte never pairs with the next lead.
-    const std::vector<std::string> wanted = GbkCharacters(entry.text);
-    if (wanted.empty() || wanted.size() > fullCharacters.size()) continue;
-    for (size_t at = 0; at + wanted.size() <= fullCharacters.size(); ++at) {
-      if (std::equal(wanted.begin(), wanted.end(),
-                     fullCharacters.begin() + static_cast<long>(at))) {
-        findings.push_back({SoundFault::ReadsAsWord, entry.reads});
-        break;
+  // An entry of the avoided list standing in the full name, on whole characters.
+  if (!avoided_.empty()) {
+    const std::string full = Concat(surname_, given);
+    for (size_t at = 0; at < full.size();) {
+      const size_t length = std::max<size_t>(1, GbkCharacterLength(full, at));
+      if (length == 2) {
+        if (auto entries = avoided_.find(full.substr(at, 2)); entries != avoided_.end()) {
+          for (const AvoidedReading* entry : entries->second) {
+            if (full.compare(at, entry->text.size(), entry->text) == 0) {
+              findings.push_back({SoundFault::ReadsAsWord, entry->reads});
+              return findings;
+            }
+          }
+        }
       }
+      at += length;
     }
-    if (!findings.empty() && findings.back().fault == SoundFault::ReadsAsWord) break;
   }
   return findings;
+}
+
+std::vector<SoundFinding> SoundFindings(std::string_view surname, std::string_view given,
+                                        const NameReadings& readings,
+                                        const std::vector<AvoidedReading>& avoided) {
+  return SoundJudge(surname, readings.surname, avoided).Findings(given, readings.given);
 }
 
 std::string SoundVerdict(const std::vector<SoundFinding>& findings, const NameReadings& readings) {

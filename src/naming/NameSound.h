@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zorvan {
@@ -46,6 +47,25 @@ enum class SoundFault {
 struct SoundFinding {
   SoundFault fault;
   std::string detail;  // GBK: the tone's number, the characters, or the word it reads as
+};
+
+// Judges given names after one surname: the surname's syllables are read once
+// and the avoided list is indexed by its first character, so that a run over
+// thousands of names stays quick. The list must outlive the judge.
+class SoundJudge {
+ public:
+  SoundJudge(std::string_view surname, const std::vector<std::string>& surnameReadings,
+             const std::vector<AvoidedReading>& avoided);
+  // The faults of a given name (GBK, whole characters) with its syllables.
+  std::vector<SoundFinding> Findings(std::string_view given,
+                                     const std::vector<std::string>& readings) const;
+
+ private:
+  std::string surname_;
+  bool surnameComplete_ = true;
+  std::vector<std::string> surnameFolded_;
+  std::vector<int> surnameTones_;
+  std::unordered_map<std::string, std::vector<const AvoidedReading*>> avoided_;
 };
 
 // The faults of one name. `surname` and `given` are GBK texts of whole

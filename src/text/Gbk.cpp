@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -81,6 +82,9 @@ constexpr char32_t kTableFirst = 0x4E00;
 constexpr char32_t kTableLast = 0x9FA5;
 
 std::string Utf8Of(char32_t cp) {
+  if (cp < 0x800) {
+    return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+  }
   return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
           static_cast<char>(0x80 | (cp & 0x3F))};
 }
@@ -119,7 +123,56 @@ const std::vector<std::uint16_t>& IdeographTable() {
   return table;
 }
 
-// Converts a text of ASCII and table ideographs only; false for anything else.
+// The symbols of GBK's rows 0xA1-0xA9 (punctuation, full-width forms, the
+// tone-marked pinyin letters …) with their codes, ordered by code point, so
+// that texts mixing them with ideographs convert without iconv.
+const std::vector<std::pair<char32_t, std::uint16_t>>& SymbolCodes() {
+  static const std::vector<std::pair<char32_t, std::uint16_t>> symbols = [] {
+    std::vector<std::pair<char32_t, std::uint16_t>> found;
+    for (unsigned lead = 0xA1; lead <= 0xA9; ++lead) {
+      for (unsigned trail = 0xA1; trail <= 0xFE; ++trail) {
+        const char gbk[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        bool bad = false;
+        std::string utf8 =
+            ToUtf8().Convert(std::string_view(gbk, 2), [&bad](std::string&, std::string_view rest) {
+              bad = true;
+              return rest.size();
+            });
+        if (bad || utf8.empty()) continue;
+        // One code point, two or three bytes long.
+        const auto c = static_cast<unsigned char>(utf8[0]);
+        char32_t cp = 0;
+        if ((c & 0xE0) == 0xC0 && utf8.size() == 2) {
+          cp =
+              (static_cast<char32_t>(c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[1]) & 0x3F);
+        } else if ((c & 0xF0) == 0xE0 && utf8.size() == 3) {
+          cp = (static_cast<char32_t>(c & 0x0F) << 12) |
+               (static_cast<char32_t>(static_cast<unsigned char>(utf8[1]) & 0x3F) << 6) |
+               (static_cast<unsigned char>(utf8[2]) & 0x3F);
+        }
+        if (cp != 0 && (cp < kTableFirst || cp > kTableLast)) {
+          found.emplace_back(cp, static_cast<std::uint16_t>((lead << 8) | trail));
+        }
+      }
+    }
+    std::sort(found.begin(), found.end());
+    // A code point with two codes keeps the first.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                found.end());
+    return found;
+  }();
+  return symbols;
+}
+
+std::uint16_t SymbolCode(char32_t cp) {
+  const auto& symbols = SymbolCodes();
+  auto at = std::lower_bound(symbols.begin(), symbols.end(), std::make_pair(cp, std::uint16_t{0}));
+  return at != symbols.end() && at->first == cp ? at->second : 0;
+}
+
+// Converts a text of ASCII, table ideographs and GBK symbols only; false for
+// anything else.
 bool TryTableToGbk(std::string_view utf8, std::string& out) {
   const std::vector<std::uint16_t>& table = IdeographTable();
   // Ideographs shrink from 3 bytes to 2; a short name then stays within the
@@ -132,14 +185,27 @@ bool TryTableToGbk(std::string_view utf8, std::string& out) {
       ++i;
       continue;
     }
+    if ((c & 0xE0) == 0xC0) {
+      // Two bytes: Latin letters with marks and a few symbols (ā, ü, ·).
+      if (i + 2 > utf8.size()) return false;
+      auto c1 = static_cast<unsigned char>(utf8[i + 1]);
+      if ((c1 & 0xC0) != 0x80) return false;
+      const std::uint16_t code =
+          SymbolCode((static_cast<char32_t>(c & 0x1F) << 6) | static_cast<char32_t>(c1 & 0x3F));
+      if (code == 0) return false;
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+      i += 2;
+      continue;
+    }
     if ((c & 0xF0) != 0xE0 || i + 3 > utf8.size()) return false;
     auto c1 = static_cast<unsigned char>(utf8[i + 1]);
     auto c2 = static_cast<unsigned char>(utf8[i + 2]);
     if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
     char32_t cp = (static_cast<char32_t>(c & 0x0F) << 12) |
                   (static_cast<char32_t>(c1 & 0x3F) << 6) | static_cast<char32_t>(c2 & 0x3F);
-    if (cp < kTableFirst || cp > kTableLast) return false;
-    std::uint16_t code = table[cp - kTableFirst];
+    const std::uint16_t code =
+        cp >= kTableFirst && cp <= kTableLast ? table[cp - kTableFirst] : SymbolCode(cp);
     if (code == 0) return false;
     out += static_cast<char>(code >> 8);
     out += static_cast<char>(code & 0xFF);
@@ -157,6 +223,7 @@ const std::vector<char32_t>& IdeographOfCode() {
     for (size_t i = 0; i < table.size(); ++i) {
       if (table[i] != 0) ideographs[table[i]] = kTableFirst + static_cast<char32_t>(i);
     }
+    for (const auto& [cp, code] : SymbolCodes()) ideographs[code] = cp;
     return ideographs;
   }();
   return reverse;

@@ -36,6 +36,38 @@ class NamingFixtureDb : public FixtureDb {
          std::to_string(zf) + ", '" + xb + "', " + std::to_string(jxjx) + ")");
   }
 
+  // The chosen names and the readings their sound is judged by (UTF-8).
+  void ChosenTables() {
+    Exec(
+        "CREATE TABLE jm (id INTEGER, mc TEXT, zs INTEGER, xb TEXT, yy TEXT, cc TEXT, jz TEXT, "
+        "py TEXT, px INTEGER, bh1 INTEGER, bh2 INTEGER, wh1 TEXT, wh2 TEXT)");
+    Exec("CREATE TABLE zipy (zi TEXT, py TEXT)");
+    Exec("CREATE TABLE xingpy (xing TEXT, py TEXT)");
+    Exec("CREATE TABLE jmbi (zi TEXT, du TEXT, sm TEXT)");
+  }
+  struct ChosenRow {
+    std::string mc, xb, yy, cc, jz, py;
+    int bh1 = 0, bh2 = 0;
+    std::string wh1, wh2;
+  };
+  void Chosen(const ChosenRow& r) {
+    ++chosenRows_;
+    const int characters = r.bh2 == 0 ? 1 : 2;
+    Exec("INSERT INTO jm VALUES (" + std::to_string(chosenRows_) + ", '" + r.mc + "', " +
+         std::to_string(characters) + ", '" + r.xb + "', '" + r.yy + "', '" + r.cc + "', '" + r.jz +
+         "', '" + r.py + "', " + std::to_string(chosenRows_) + ", " + std::to_string(r.bh1) + ", " +
+         std::to_string(r.bh2) + ", '" + r.wh1 + "', '" + r.wh2 + "')");
+  }
+  void Reading(const std::string& zi, const std::string& py) {
+    Exec("INSERT INTO zipy VALUES ('" + zi + "', '" + py + "')");
+  }
+  void SurnameReading(const std::string& xing, const std::string& py) {
+    Exec("INSERT INTO xingpy VALUES ('" + xing + "', '" + py + "')");
+  }
+  void Avoid(const std::string& zi, const std::string& du) {
+    Exec("INSERT INTO jmbi VALUES ('" + zi + "', '" + du + "', '')");
+  }
+
   std::filesystem::path File() const { return Dir() / "Zorvan.dll"; }
   std::string ConnectionString() const {
     return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + File().string() +
@@ -44,6 +76,9 @@ class NamingFixtureDb : public FixtureDb {
   std::shared_ptr<ReferenceConnection> Connect() const {
     return std::make_shared<ReferenceConnection>(ConnectionString());
   }
+
+ private:
+  int chosenRows_ = 0;
 };
 
 }  // namespace zorvan::testing
