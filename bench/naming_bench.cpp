@@ -67,14 +67,18 @@ void ReportPeakMemory(benchmark::State& state) {
 }
 
 // SQLite alone: prepares the (translated) statement, steps through every row
-// and reads its first `columns` fields as text. Returns the number of rows.
-int64_t StepThrough(const std::string& sql, int columns) {
+// and reads its first `columns` fields as text, then the next `integers` as
+// integers. Returns the number of rows.
+int64_t StepThrough(const std::string& sql, int columns, int integers = 0) {
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(Connection()->Handle(), sql.c_str(), static_cast<int>(sql.size()), &statement,
                      nullptr);
   int64_t rows = 0;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     for (int k = 0; k < columns; ++k) benchmark::DoNotOptimize(sqlite3_column_text(statement, k));
+    for (int k = columns; k < columns + integers; ++k) {
+      benchmark::DoNotOptimize(sqlite3_column_int64(statement, k));
+    }
     ++rows;
   }
   sqlite3_finalize(statement);
@@ -114,7 +118,7 @@ void BM_SqliteAlone(benchmark::State& state) {
   in.CBCode = list.items[0];
   std::string sql = TranslateJetSql(GbkToUtf8(BuildCandidateStatement(in).sql));
   int64_t names = 0;
-  for (auto _ : state) names = StepThrough(sql, 2);
+  for (auto _ : state) names = StepThrough(sql, 1, 1);
   state.counters["names"] = static_cast<double>(names);
   SetLabel(state, c);
   ReportPeakMemory(state);
