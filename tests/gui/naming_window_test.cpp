@@ -1,6 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +18,7 @@
 #include "app/ZorvanMain.h"
 #include "data/ReferenceStore.h"
 #include "windows/InfoMessage.h"
+#include "windows/TextOutput.h"
 #include "windows/QtText.h"
 
 using namespace zorvan;
@@ -89,6 +94,56 @@ class NamingWindowTest : public QObject {
     QVERIFY(window_->MemoSuccess->verticalScrollBar()->maximum() > 0);
     QCOMPARE(window_->StatusRun->text(),
              QStringLiteral("起名完成，共列出 %1 个名字").arg(ListedNames().size()));
+  }
+
+  // "精选佳名": best first, each name's meaning and source in the status bar
+  // when the caret stands on it, and saved after each name.
+  void chosenNamesCarryTheirNotes() {
+    QCOMPARE(window_->CBLaiyuan->accessibleName(), QStringLiteral("名字来源"));
+    QCOMPARE(window_->CBLaiyuan->currentText(), QStringLiteral("笔画组合"));
+    TypeSurname(QStringLiteral("王"));
+    window_->CBLaiyuan->setCurrentIndex(1);
+    window_->StartButton->click();
+    WaitForRunEnd();
+    const QStringList names = ListedNames();
+    QVERIFY2(names.size() >= 300, qPrintable(QString::number(names.size())));
+    int previous = 100;
+    for (const QString& name : names) {
+      QVERIFY2(name.startsWith(QStringLiteral("王")) && name.endsWith(QStringLiteral("分)")),
+               qPrintable(name));
+      const int score = name.mid(name.indexOf(QChar(u'(')) + 1, 2).toInt();
+      QVERIFY2(score >= 80 && score <= previous, qPrintable(name));
+      previous = score;
+    }
+
+    QTextCursor cursor = window_->MemoSuccess->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 1);
+    window_->MemoSuccess->setTextCursor(cursor);
+    const QString first = names.first().left(names.first().indexOf(QChar(u'(')));
+    QVERIFY2(window_->statusBar()->currentMessage().startsWith(first + QStringLiteral("：")),
+             qPrintable(window_->statusBar()->currentMessage()));
+
+    QTemporaryDir dir;
+    SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+      return dir.filePath(QStringLiteral("王"));  // ".txt" is appended
+    });
+    window_->SaveNaming();
+    QFile file(dir.filePath(QStringLiteral("王.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList saved =
+        FromGbk(file.readAll().toStdString()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(saved.size(), names.size());
+    QVERIFY2(saved.first().startsWith(names.first() + QStringLiteral("：")),
+             qPrintable(saved.first()));
+    QVERIFY(saved.first().endsWith(QStringLiteral("。")));
+
+    // Back to the stroke combinations: the grid is saved as it stands.
+    window_->CBLaiyuan->setCurrentIndex(0);
+    window_->StartButton->click();
+    WaitForRunEnd();
+    window_->MemoSuccess->moveCursor(QTextCursor::Start);
+    QVERIFY(window_->statusBar()->currentMessage().isEmpty());
   }
 
   void stopEndsTheRunAndKeepsTheNames() {
