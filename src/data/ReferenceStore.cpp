@@ -245,12 +245,17 @@ int ReferenceStore::StreamedRow::Int(int position) const {
 }
 
 void ReferenceStore::ForEachRow(std::string_view sql,
-                                const std::function<void(const StreamedRow&)>& each) {
+                                const std::function<bool(const StreamedRow&)>& each) {
   sqlite3_stmt* statement = Prepare(sql);
   const StatementReset reset{connection_, statement};
   const StreamedRow row(statement);
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) each(row);
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (!each(row)) {
+      rc = SQLITE_DONE;
+      break;
+    }
+  }
   if (rc != SQLITE_DONE) {
     std::exception_ptr error = QueryFailure(connection_->Handle(), connection_->FileName());
     Close();

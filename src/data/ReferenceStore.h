@@ -121,9 +121,10 @@ class ReferenceStore {
     sqlite3_stmt* statement_;
   };
   // Runs the SQL text and hands each row to `each` as it is read, keeping
-  // none: for long results read once, in order. Throws DataError as Open()
-  // does; the store is closed afterwards.
-  void ForEachRow(std::string_view sql, const std::function<void(const StreamedRow&)>& each);
+  // none: for long results read once, in order. Reading stops early when
+  // `each` returns false. Throws DataError as Open() does; the store is
+  // closed afterwards.
+  void ForEachRow(std::string_view sql, const std::function<bool(const StreamedRow&)>& each);
 
   // No rows, record count 0, or end of data right after opening.
   bool IsEmpty() const { return rows_.empty(); }

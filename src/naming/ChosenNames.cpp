@@ -77,10 +77,10 @@ std::string ChosenNameTabbed(const ChosenName& name) {
   return line;
 }
 
-std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInputs& inputs) {
+void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
+                       const std::function<bool(const ChosenName&)>& each) {
   const std::string surname = Trim(inputs.Xing);
-  std::vector<ChosenName> names;
-  if (surname.empty()) return names;
+  if (surname.empty()) return;
   const std::string sql = ChosenNamesSql(lookup, inputs);
 
   const std::array<bool, 5> checked = CheckedElements(inputs);
@@ -103,28 +103,27 @@ std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInp
   // Streamed: only the fields a name needs are converted, and a note only
   // for a name that stays.
   const bool checkElements = !allowed.empty();
+  ChosenName name;
   lookup.ForEachRow(sql, [&](const ReferenceStore::StreamedRow& row) {
     const std::string given = row.Text(0);
     if (checkElements &&
         (!elementAllowed(row.Text(5)) || (given.size() > 2 && !elementAllowed(row.Text(6))))) {
-      return;
+      return true;
     }
     if (!fixedText.empty()) {
       const size_t at = fixed.position == FixedCharacter::Position::Second ? 0 : 2;
       if (fixed.position == FixedCharacter::Position::None || at + 2 > given.size() ||
           given.compare(at, 2, fixedText) != 0) {
-        return;
+        return true;
       }
     }
-    if (!judge.Findings(given, SyllablesOf(row.Text(4))).empty()) return;
+    if (!judge.Findings(given, row.Text(4)).empty()) return true;
 
-    ChosenName name;
     name.fullName = Concat(surname, given);
     name.name = Concat(name.fullName, "(", std::to_string(row.Int(7)), Gbk("分)"));
     name.note = {row.Text(1), row.Text(2), row.Text(3)};
-    names.push_back(std::move(name));
+    return each(name);
   });
-  return names;
 }
 
 std::optional<ChosenNameNote> LookUpChosenName(ReferenceStore& lookup, std::string_view given) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ std::string ChosenNameTabbed(const ChosenName& name);
 // element boxes, the fixed character and the sound rules, each scored by its
 // combination. Throws DataError for a failing lookup and ConversionError for a
 // floor or picked entry that does not read as a number.
-std::vector<ChosenName> ChosenCandidates(ReferenceStore& lookup, const NamingInputs& inputs);
+// Each name is handed to `each` as it is read, best first; reading ends when
+// `each` returns false.
+void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
+                       const std::function<bool(const ChosenName&)>& each);
 
 // The statement of the chosen names for the sex and form, each with the score
 // of its combination, best first: joined to every favourable combination for

@@ -29,6 +29,12 @@ std::string Folded(const Syllable& s) {
   return letters;
 }
 
+// The two bytes of a GBK character at `at` as one number.
+std::uint16_t CodeAt(std::string_view gbk, size_t at) {
+  return static_cast<std::uint16_t>((static_cast<unsigned char>(gbk[at]) << 8) |
+                                    static_cast<unsigned char>(gbk[at + 1]));
+}
+
 const char* const kToneNames[] = {"轻声", "第一声", "第二声", "第三声", "第四声"};
 const char* const kCountNames[] = {"", "一", "两", "三", "四", "五", "六"};
 
@@ -96,20 +102,37 @@ SoundJudge::SoundJudge(std::string_view surname, const std::vector<std::string>&
     surnameTones_.push_back(syllable.tone);
   }
   for (const AvoidedReading& entry : avoided) {
-    if (entry.text.size() >= 2) avoided_[entry.text.substr(0, 2)].push_back(&entry);
+    if (entry.text.size() >= 2) avoided_[CodeAt(entry.text, 0)].push_back(&entry);
   }
 }
 
 std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
                                                const std::vector<std::string>& readings) const {
-  std::vector<SoundFinding> findings;
-  std::array<Syllable, 4> syllables;
+  std::array<Syllable, kMostSyllables> syllables;
   const size_t count = std::min(readings.size(), syllables.size());
-  bool complete = surnameComplete_;
-  for (size_t k = 0; k < count; ++k) {
-    syllables[k] = ParseSyllable(readings[k]);
-    complete = complete && !syllables[k].letters.empty();
+  for (size_t k = 0; k < count; ++k) syllables[k] = ParseSyllable(readings[k]);
+  return Findings(given, syllables, count);
+}
+
+std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
+                                               std::string_view reading) const {
+  std::array<Syllable, kMostSyllables> syllables;
+  size_t count = 0;
+  for (size_t at = 0; at <= reading.size() && count < syllables.size();) {
+    size_t blank = reading.find(' ', at);
+    if (blank == std::string_view::npos) blank = reading.size();
+    syllables[count++] = ParseSyllable(reading.substr(at, blank - at));
+    at = blank + 1;
   }
+  return Findings(given, syllables, count);
+}
+
+std::vector<SoundFinding> SoundJudge::Findings(
+    std::string_view given, const std::array<Syllable, kMostSyllables>& syllables,
+    size_t count) const {
+  std::vector<SoundFinding> findings;
+  bool complete = surnameComplete_;
+  for (size_t k = 0; k < count; ++k) complete = complete && !syllables[k].letters.empty();
 
   // One tone throughout a name of three syllables or more.
   const size_t total = surnameTones_.size() + count;
@@ -146,7 +169,7 @@ std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
     for (size_t at = 0; at < full.size();) {
       const size_t length = std::max<size_t>(1, GbkCharacterLength(full, at));
       if (length == 2) {
-        if (auto entries = avoided_.find(full.substr(at, 2)); entries != avoided_.end()) {
+        if (auto entries = avoided_.find(CodeAt(full, at)); entries != avoided_.end()) {
           for (const AvoidedReading* entry : entries->second) {
             if (full.compare(at, entry->text.size(), entry->text) == 0) {
               findings.push_back({SoundFault::ReadsAsWord, entry->reads});

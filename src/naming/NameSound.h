@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,16 +58,23 @@ class SoundJudge {
  public:
   SoundJudge(std::string_view surname, const std::vector<std::string>& surnameReadings,
              const std::vector<AvoidedReading>& avoided);
-  // The faults of a given name (GBK, whole characters) with its syllables.
+  // The faults of a given name (GBK, whole characters) with its syllables,
+  // one by one or as a stored reading ("róu jiā").
   std::vector<SoundFinding> Findings(std::string_view given,
                                      const std::vector<std::string>& readings) const;
+  std::vector<SoundFinding> Findings(std::string_view given, std::string_view reading) const;
 
  private:
+  static constexpr size_t kMostSyllables = 4;
+  std::vector<SoundFinding> Findings(std::string_view given,
+                                     const std::array<Syllable, kMostSyllables>& syllables,
+                                     size_t count) const;
+
   std::string surname_;
   bool surnameComplete_ = true;
   std::vector<std::string> surnameFolded_;
   std::vector<int> surnameTones_;
-  std::unordered_map<std::string, std::vector<const AvoidedReading*>> avoided_;
+  std::unordered_map<std::uint16_t, std::vector<const AvoidedReading*>> avoided_;  // by first code
 };
 
 // The faults of one name. `surname` and `given` are GBK texts of whole

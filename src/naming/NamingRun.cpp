@@ -72,14 +72,19 @@ void NamingRun::Read(std::string_view sql, bool repaintEveryNine) {
 // repaint and a stop test after every nine names and after the last.
 void NamingRun::ReadChosen() {
   ReferenceStore lookup(connection_);
-  const std::vector<ChosenName> names = ChosenCandidates(lookup, inputs_);
-  for (size_t k = 0; k < names.size(); ++k) {
-    sink_.NameNote(names[k]);
-    placer_.HandOver(names[k].name);
-    if ((k + 1) % 9 != 0 && k + 1 != names.size()) continue;
+  size_t placed = 0;
+  ForEachChosenName(lookup, inputs_, [&](const ChosenName& name) {
+    sink_.NameNote(name);
+    placer_.HandOver(name.name);
+    if (++placed % 9 != 0) return true;
     sink_.Repaint();
     sink_.StopPoint(placer_.PendingRow());
-    if (!RunFlag_) break;
+    return RunFlag_.load();
+  });
+  // The last group, shorter than nine.
+  if (placed % 9 != 0) {
+    sink_.Repaint();
+    sink_.StopPoint(placer_.PendingRow());
   }
 }
 

@@ -165,52 +165,56 @@ const std::vector<std::pair<char32_t, std::uint16_t>>& SymbolCodes() {
   return symbols;
 }
 
-std::uint16_t SymbolCode(char32_t cp) {
-  const auto& symbols = SymbolCodes();
-  auto at = std::lower_bound(symbols.begin(), symbols.end(), std::make_pair(cp, std::uint16_t{0}));
-  return at != symbols.end() && at->first == cp ? at->second : 0;
+// The GBK code of every code point below U+10000 that the two tables above
+// hold (0 for the rest): one lookup per character.
+const std::vector<std::uint16_t>& BmpCodes() {
+  static const std::vector<std::uint16_t> codes = [] {
+    std::vector<std::uint16_t> all(0x10000, 0);
+    const std::vector<std::uint16_t>& ideographs = IdeographTable();
+    std::copy(ideographs.begin(), ideographs.end(), all.begin() + kTableFirst);
+    for (const auto& [cp, code] : SymbolCodes()) all[cp] = code;
+    return all;
+  }();
+  return codes;
 }
 
 // Converts a text of ASCII, table ideographs and GBK symbols only; false for
 // anything else.
 bool TryTableToGbk(std::string_view utf8, std::string& out) {
-  const std::vector<std::uint16_t>& table = IdeographTable();
-  // Ideographs shrink from 3 bytes to 2; a short name then stays within the
-  // string's own buffer.
-  out.reserve(utf8.size() * 2 / 3 + 1);
+  const std::vector<std::uint16_t>& table = BmpCodes();
+  // Never longer than the UTF-8 text: written in place, then cut to size.
+  out.resize(utf8.size());
+  size_t length = 0;
   for (size_t i = 0; i < utf8.size();) {
     auto c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      out[length++] = static_cast<char>(c);
       ++i;
       continue;
     }
+    char32_t cp = 0;
     if ((c & 0xE0) == 0xC0) {
       // Two bytes: Latin letters with marks and a few symbols (ā, ü, ·).
       if (i + 2 > utf8.size()) return false;
       auto c1 = static_cast<unsigned char>(utf8[i + 1]);
       if ((c1 & 0xC0) != 0x80) return false;
-      const std::uint16_t code =
-          SymbolCode((static_cast<char32_t>(c & 0x1F) << 6) | static_cast<char32_t>(c1 & 0x3F));
-      if (code == 0) return false;
-      out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
+      cp = (static_cast<char32_t>(c & 0x1F) << 6) | static_cast<char32_t>(c1 & 0x3F);
       i += 2;
-      continue;
+    } else {
+      if ((c & 0xF0) != 0xE0 || i + 3 > utf8.size()) return false;
+      auto c1 = static_cast<unsigned char>(utf8[i + 1]);
+      auto c2 = static_cast<unsigned char>(utf8[i + 2]);
+      if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+      cp = (static_cast<char32_t>(c & 0x0F) << 12) | (static_cast<char32_t>(c1 & 0x3F) << 6) |
+           static_cast<char32_t>(c2 & 0x3F);
+      i += 3;
     }
-    if ((c & 0xF0) != 0xE0 || i + 3 > utf8.size()) return false;
-    auto c1 = static_cast<unsigned char>(utf8[i + 1]);
-    auto c2 = static_cast<unsigned char>(utf8[i + 2]);
-    if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
-    char32_t cp = (static_cast<char32_t>(c & 0x0F) << 12) |
-                  (static_cast<char32_t>(c1 & 0x3F) << 6) | static_cast<char32_t>(c2 & 0x3F);
-    const std::uint16_t code =
-        cp >= kTableFirst && cp <= kTableLast ? table[cp - kTableFirst] : SymbolCode(cp);
+    const std::uint16_t code = table[cp];
     if (code == 0) return false;
-    out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
-    i += 3;
+    out[length++] = static_cast<char>(code >> 8);
+    out[length++] = static_cast<char>(code & 0xFF);
   }
+  out.resize(length);
   return true;
 }
 
