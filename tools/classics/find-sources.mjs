@@ -121,9 +121,10 @@ const gloomy = 0.25;
 
 // The longest line taken, and the most characters between the two of a name:
 // in 诗经 and 楚辞 a name is often split by a particle (既明且哲, 秉文之德);
-// in later verse two characters apart mostly belong to two other words.
+// in later verse two characters that do not stand together mostly belong to
+// two other words (江山若有灵 for 江若), so there they must be adjacent.
 const maxLine = 9;
-const maxGap = [2, 2, 1, 1];
+const maxGap = [2, 2, 0, 0];
 
 // Tang and Song poems of more lines, or with a longer title, are long
 // occasional pieces few parents know and no label can show whole; left out.
@@ -338,6 +339,9 @@ for (const mc of names) {
   for (const hit of byChar.get(first) ?? []) {
     const found = match(hit.line.text, first, second);
     if (found.gap < 0 || found.gap > maxGap[hit.poem.rank]) continue;
+    // In Tang and Song verse the pair must also keep the beat, or it is two
+    // halves of two words (旅思|正茫茫 for 思正).
+    if (hit.poem.rank >= 2 && !found.steps) continue;
     const candidate = { ...hit, ...found };
     if (!best || better(candidate, best) < 0) best = candidate;
   }
