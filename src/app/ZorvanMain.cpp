@@ -912,6 +912,8 @@ void TFrmQiming::NewNaming() {
   nameFormCode_ = 0;
   MemoSuccess->setPlainText(IntroductionLines().join(QChar(u'\n')));
   for (QPlainTextEdit* pane : {GoodName, REbazi, MemoSuoyou}) pane->clear();
+  nameNotes_.clear();
+  chosenListing_.clear();
   StatusRun->clear();
   Xing->setFocus();
 }

@@ -2,24 +2,24 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTextCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "TestConfig.h"
 #include "app/ZorvanMain.h"
 #include "data/ReferenceStore.h"
 #include "windows/InfoMessage.h"
-#include "windows/TextOutput.h"
 #include "windows/QtText.h"
+#include "windows/TextOutput.h"
 
 using namespace zorvan;
 
@@ -137,6 +137,15 @@ class NamingWindowTest : public QObject {
     QVERIFY2(saved.first().startsWith(names.first() + QStringLiteral("：")),
              qPrintable(saved.first()));
     QVERIFY(saved.first().endsWith(QStringLiteral("。")));
+    file.close();
+
+    // 新建起名 forgets the listing: the introduction is what is saved then.
+    SetQuestionHandler([](const QString&) { return true; });
+    window_->NewNaming();
+    window_->SaveNaming();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!FromGbk(file.readAll().toStdString()).contains(names.first()));
+    file.close();
 
     // Back to the stroke combinations: the grid is saved as it stands.
     window_->CBLaiyuan->setCurrentIndex(0);
