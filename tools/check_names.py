@@ -12,6 +12,8 @@ batches:
 - the two syllables of a two-character name do not sound alike (same syllable
   once tones are set aside and zh ch sh, -ng after e and i are folded);
 - the meaning is 4 to 20 characters long and does not end with a full stop;
+- every name of data/names/tiers.tsv (the shortlist tier, 1 or 2, that orders
+  names of one score) is a chosen name;
 - none of the over-used characters 梓 子 涵 轩 宇 stands in more than 1.5% of the
   names, and characters we do not give as name characters (兮 之 上 下 and the
   numerals) stand only in the names of the allowed list below.
@@ -58,14 +60,14 @@ def table(path):
     return rows
 
 
-def read_batch(path, problems):
+def read_batch(path, problems, header=HEADER):
     # The batches carry comment lines on top; tsvcheck wants the header first.
     lines = path.read_text(encoding="utf-8").split("\n")
     body = [line for line in lines if not line.startswith("#")]
     stripped = path.with_suffix(".body")
     try:
         stripped.write_text("\n".join(body), encoding="utf-8")
-        return read_table(stripped, HEADER, problems)
+        return read_table(stripped, header, problems)
     finally:
         stripped.unlink(missing_ok=True)
 
@@ -130,6 +132,13 @@ def check(data, list_pool=False):
     for c in OVERUSED:
         if total and count[c] > 0.015 * total:
             problems.append(f"{c} stands in {count[c]} of {total} names, more than 1.5%")
+    tiers = data / "names" / "tiers.tsv"
+    if tiers.exists():
+        for where, (mc, tier) in read_batch(tiers, problems, ["mc", "tier"]):
+            if mc not in seen:
+                problems.append(f"tiers.tsv:{where.split(':')[1]}: {mc} is no chosen name")
+            if tier not in ("1", "2"):
+                problems.append(f"tiers.tsv:{where.split(':')[1]}: {mc}: tier {tier!r} is not 1 or 2")
     if list_pool and outside:
         print("outside the name pool:", " ".join(f"{c}{n}" for c, n in outside.most_common()))
     return problems, total

@@ -19,8 +19,8 @@ std::map<std::string, std::vector<std::string>> KeyedRows(const Table& table,
   return out;
 }
 
-// A fixed order that mixes the themed batches, so that names of one score
-// do not come theme by theme: FNV-1a of the name.
+// A fixed order that mixes the themed batches, so that names of one score and
+// tier do not come theme by theme: FNV-1a of the name.
 uint32_t MixedOrder(const std::string& name) {
   uint32_t hash = 2166136261u;
   for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
@@ -89,8 +89,21 @@ void AddChosenNameTables(DbWriter& db, const Sources& sources) {
       rows.push_back(std::move(row));
     }
   }
+  // Among names of one score the shortlist tier comes first (tiers.tsv: 1 for
+  // names a parent would shortlist, 2 for the plainer ones; 2 when unlisted).
+  std::map<std::string, int> tierOf;
+  if (std::filesystem::exists(folder / "tiers.tsv")) {
+    const Table tiers = ReadTsv(folder / "tiers.tsv");
+    const size_t mc = ColumnIndex(tiers, "mc", "tiers.tsv");
+    const size_t tier = ColumnIndex(tiers, "tier", "tiers.tsv");
+    for (const auto& fields : tiers.rows) tierOf[fields[mc]] = std::stoi(fields[tier]);
+  }
+  auto order = [&tierOf](const Row& row) {
+    const auto tier = tierOf.find(row.mc);
+    return std::make_pair(tier == tierOf.end() ? 2 : tier->second, MixedOrder(row.mc));
+  };
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return MixedOrder(a.mc) < MixedOrder(b.mc); });
+                   [&order](const Row& a, const Row& b) { return order(a) < order(b); });
   std::vector<std::vector<std::string>> cells;
   int id = 0;
   for (const Row& row : rows) {
