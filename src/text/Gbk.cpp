@@ -199,6 +199,7 @@ bool TryTableToGbk(std::string_view utf8, std::string& out) {
       auto c1 = static_cast<unsigned char>(utf8[i + 1]);
       if ((c1 & 0xC0) != 0x80) return false;
       cp = (static_cast<char32_t>(c & 0x1F) << 6) | static_cast<char32_t>(c1 & 0x3F);
+      if (cp < 0x80) return false;  // overlong
       i += 2;
     } else {
       if ((c & 0xF0) != 0xE0 || i + 3 > utf8.size()) return false;
@@ -207,6 +208,8 @@ bool TryTableToGbk(std::string_view utf8, std::string& out) {
       if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
       cp = (static_cast<char32_t>(c & 0x0F) << 12) | (static_cast<char32_t>(c1 & 0x3F) << 6) |
            static_cast<char32_t>(c2 & 0x3F);
+      // An overlong form is no character; iconv refuses it, so must we.
+      if (cp < 0x800) return false;
       i += 3;
     }
     const std::uint16_t code = table[cp];

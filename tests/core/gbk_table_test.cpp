@@ -34,6 +34,33 @@ TEST(Utf8ToGbk, IdeographTableAgreesWithIconvOnEveryCodePoint) {
   }
 }
 
+// Symbols, pinyin letters and full-width forms go by the table too.
+TEST(Utf8ToGbk, TableAgreesWithIconvOnTheBasicPlane) {
+  for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    std::string utf8 = cp < 0x800 ? std::string{static_cast<char>(0xC0 | (cp >> 6)),
+                                                static_cast<char>(0x80 | (cp & 0x3F))}
+                                  : std::string{static_cast<char>(0xE0 | (cp >> 12)),
+                                                static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                                                static_cast<char>(0x80 | (cp & 0x3F))};
+    std::string expected = IconvGbk(utf8);
+    ASSERT_EQ(Utf8ToGbk(utf8), expected.empty() ? "?" : expected)
+        << std::hex << static_cast<unsigned>(cp);
+  }
+}
+
+// An overlong form spells no character: the table must not read 0xE0 0x8F 0x80
+// as π, nor 0xC1 0x81 as 'A' (a fuzzer found the first).
+TEST(Utf8ToGbk, OverlongFormsAreNoCharacters) {
+  for (const std::string overlong : {"\xE0\x8F\x80", "\xE0\x84\x81", "\xC1\x81"}) {
+    EXPECT_EQ(Utf8ToGbk(overlong).find_first_not_of('?'), std::string::npos) << overlong.size();
+    const std::string outside = FirstCharacterOutsideGbk("\xE7" + overlong);
+    if (!outside.empty()) {
+      EXPECT_EQ(Utf8ToGbk(outside).find_first_not_of('?'), std::string::npos);
+    }
+  }
+}
+
 TEST(Utf8ToGbk, MixedTextsFallBackToIconv) {
   EXPECT_EQ(Utf8ToGbk("王小明(85分)"), IconvGbk("王小明(85分)"));
   EXPECT_EQ(Utf8ToGbk("欧阳，€"), IconvGbk("欧阳，€"));  // full-width comma, euro sign
