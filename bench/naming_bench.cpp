@@ -126,9 +126,10 @@ void BM_SqliteAlone(benchmark::State& state) {
 
 // A run over the chosen names for 王 男 and 欧阳 女 ("双字名", every
 // combination): (c) the whole run from the field values to the last row laid
-// out, with the surname lookups, the sound rules and every name's note, against
-// (d) SQLite alone stepping through the run's own statement (the names joined
-// to their best favourable combination, best first), every field read.
+// out, with the surname lookups and the sound rules (a name's note is looked up
+// when it is shown), against (d) SQLite alone stepping through the run's own
+// statement (the names joined to their best favourable combination, best
+// first), every field read.
 const Case kChosenCases[] = {{"王", 0, 0}, {"欧阳", 0, 1}};
 
 // The combination list is filled before the run starts (the window refreshes
@@ -159,7 +160,7 @@ void BM_ChosenSqliteAlone(benchmark::State& state) {
   ReferenceStore lookup(Connection());
   const std::string sql = TranslateJetSql(GbkToUtf8(ChosenNamesSql(lookup, in)));
   int64_t names = 0;
-  for (auto _ : state) names = StepThrough(sql, 8);
+  for (auto _ : state) names = StepThrough(sql, 4, 1);
   state.counters["names"] = static_cast<double>(names);
   SetLabel(state, c);
 }

@@ -37,6 +37,7 @@
 #include "bazi/BaziReport.h"
 #include "data/DatabaseCheck.h"
 #include "data/ReferenceStore.h"
+#include "naming/ChosenNames.h"
 #include "naming/Combinations.h"
 #include "naming/NamingInputs.h"
 #include "naming/NamingRun.h"
@@ -571,8 +572,8 @@ void TFrmQiming::ConnectFieldEvents() {
   }
 }
 
-QString TFrmQiming::NoteAt(const QTextCursor& cursor) const {
-  if (nameNotes_.empty()) return {};
+QString TFrmQiming::NoteAt(const QTextCursor& cursor) {
+  if (chosenNames_.empty()) return {};
   // Names stand between blanks: the grid pads them, the high-score list
   // holds one a line.
   const QString line = cursor.block().text();
@@ -581,8 +582,25 @@ QString TFrmQiming::NoteAt(const QTextCursor& cursor) const {
   while (first > 0 && line[first - 1] != QChar(u' ')) --first;
   qsizetype last = at;
   while (last < line.size() && line[last] != QChar(u' ')) ++last;
-  const auto note = nameNotes_.find(line.mid(first, last - first));
-  return note == nameNotes_.end() ? QString() : note->second;
+  const QString name = line.mid(first, last - first);
+  if (chosenNames_.find(name) == chosenNames_.end()) return {};
+  // Pointing at a name must never end in an exception: a failed lookup shows nothing.
+  try {
+    return ChosenNote(name);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QString TFrmQiming::ChosenNote(const QString& listedName) {
+  if (auto known = chosenNotes_.find(listedName); known != chosenNotes_.end()) return known->second;
+  const ListedChosenName& listed = chosenNames_.at(listedName);
+  ReferenceStore lookup(ConnectionStringFor(kNamingDb));
+  const std::optional<ChosenNameNote> note = LookUpChosenName(lookup, listed.given);
+  const QString line =
+      note ? FromGbk(ChosenNameLine(listed.surname + listed.given, *note)) : QString();
+  chosenNotes_[listedName] = line;
+  return line;
 }
 
 bool TFrmQiming::eventFilter(QObject* watched, QEvent* event) {
@@ -805,8 +823,9 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
         flush();
         MemoSuccess->clear();
         listedNames_ = 0;
-        nameNotes_.clear();
+        chosenNames_.clear();
         chosenListing_.clear();
+        chosenNotes_.clear();
         break;
       case NamingEvent::Kind::ClearGoodNames:
         flush();
@@ -825,13 +844,13 @@ void TFrmQiming::ApplyNamingEvents(size_t maxLines) {
           dropUntilFinished_ = true;
         }
         break;
-      case NamingEvent::Kind::NameNote: {
+      case NamingEvent::Kind::ChosenName: {
+        // The name as listed is surname, given name and "(NN分)"; no GBK
+        // trail byte is '(', so the suffix starts at the first one.
         const QString name = FromGbk(event.text);
-        const QString note = FromGbk(event.note);
-        nameNotes_[name] = note;
-        // Saved as the name with its score, then what the note says after the name.
-        const qsizetype open = name.indexOf(QChar(u'('));
-        chosenListing_ << name + note.mid(open < 0 ? name.size() : open);
+        const size_t suffix = event.text.find('(');
+        chosenNames_[name] = {event.text.substr(0, suffix - event.given.size()), event.given};
+        chosenListing_ << name;
         break;
       }
       case NamingEvent::Kind::Finished:
@@ -912,8 +931,9 @@ void TFrmQiming::NewNaming() {
   nameFormCode_ = 0;
   MemoSuccess->setPlainText(IntroductionLines().join(QChar(u'\n')));
   for (QPlainTextEdit* pane : {GoodName, REbazi, MemoSuoyou}) pane->clear();
-  nameNotes_.clear();
+  chosenNames_.clear();
   chosenListing_.clear();
+  chosenNotes_.clear();
   StatusRun->clear();
   Xing->setFocus();
 }
@@ -922,8 +942,16 @@ void TFrmQiming::SaveNaming() {
   if (Trim(ToGbk(MemoSuccess->toPlainText())).empty()) return;
   // A listing of chosen names is saved a name a line, each with its meaning
   // and source; the grid of a combination run as it stands.
-  QStringList lines =
-      chosenListing_.isEmpty() ? MemoSuccess->toPlainText().split(QChar(u'\n')) : chosenListing_;
+  QStringList lines = MemoSuccess->toPlainText().split(QChar(u'\n'));
+  if (!chosenListing_.isEmpty()) {
+    // Each name as listed, then what its note says after the name.
+    lines.clear();
+    for (const QString& name : chosenListing_) {
+      const QString note = ChosenNote(name);
+      const ListedChosenName& listed = chosenNames_.at(name);
+      lines << name + note.mid(FromGbk(listed.surname + listed.given).size());
+    }
+  }
   SaveLinesAsGbkText(this, lines, Trimmed(Xing->text()));
 }
 

@@ -101,7 +101,10 @@ class TFrmQiming : public QMainWindow {
   void ApplyNamingEvents(size_t maxLines);
   void ShowRunEnd(bool stopped);
   // The note on the name at `cursor` in a listing pane, or "" when none.
-  QString NoteAt(const QTextCursor& cursor) const;
+  QString NoteAt(const QTextCursor& cursor);
+  // What the table of chosen names says of a listed name, as a line
+  // ("王柔嘉：温和美善。出自…"), looked up once and kept.
+  QString ChosenNote(const QString& listedName);
   void RememberDefaults();
   void RestoreDefaults();
   // Waits for the worker to end; what it left queued is then shown (Show) or
@@ -172,10 +175,15 @@ class TFrmQiming : public QMainWindow {
   bool dropUntilFinished_ = false;
   bool stoppedByUser_ = false;  // "停止起名" was pressed during the run being shown
   long long listedNames_ = 0;   // names shown by the run being shown
-  // What the table of chosen names says of each name the run listed (keyed by
-  // the name as listed), and those lines in listing order for saving.
-  std::map<QString, QString> nameNotes_;
+  // The chosen names the run listed: each name as listed with its surname and
+  // given name (GBK), in listing order, and the notes looked up so far.
+  struct ListedChosenName {
+    std::string surname;
+    std::string given;
+  };
+  std::map<QString, ListedChosenName> chosenNames_;
   QStringList chosenListing_;
+  std::map<QString, QString> chosenNotes_;
   // Each field of the top panel as the window opened, for "新建起名".
   struct FieldDefault {
     QWidget* field;

@@ -28,11 +28,14 @@ void StatementCache::Keep(std::string_view sql, sqlite3_stmt* statement) {
 }
 
 // A linear search, but only when a new text arrives at a full cache, where it
-// costs far less than the preparing that came before it.
+// costs far less than the preparing that came before it. A statement that is
+// being read row by row (a lookup made while another result is streamed) is
+// never the one dropped: finalizing it would pull the rows from under its reader.
 void StatementCache::DropLeastRecentlyUsed() {
-  auto oldest = entries_.begin();
+  auto oldest = entries_.end();
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    if (sqlite3_stmt_busy(it->second.statement)) continue;
+    if (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
   }
   if (oldest == entries_.end()) return;
   sqlite3_finalize(oldest->second.statement);

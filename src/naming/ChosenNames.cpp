@@ -24,7 +24,7 @@ const char* const kElementNames[] = {"金", "木", "水", "火", "土"};
 
 std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs) {
   const bool twoCharacterName = inputs.CBXingshi == 0;
-  const std::string columns = "select j.mc, j.yy, j.cc, j.jz, j.py, j.wh1, j.wh2, ";
+  const std::string columns = "select j.mc, j.py, j.wh1, j.wh2, ";
   const std::string names =
       Format(" where j.zs = %d and ", twoCharacterName ? 2 : 1) +
       Gbk(inputs.CBsex == 0 ? "(j.xb = '男' or j.xb = '0')" : "(j.xb = '女' or j.xb = '0')");
@@ -71,9 +71,9 @@ std::string ChosenNameLine(std::string_view fullName, const ChosenNameNote& note
   return line;
 }
 
-std::string ChosenNameTabbed(const ChosenName& name) {
-  std::string line = Concat(name.name, "\t", name.note.meaning, "\t");
-  if (!name.note.work.empty()) line += Concat(name.note.work, Gbk("："), name.note.sentence);
+std::string ChosenNameTabbed(const ChosenName& name, const std::optional<ChosenNameNote>& note) {
+  std::string line = Concat(name.name, "\t", note ? note->meaning : std::string(), "\t");
+  if (note && !note->work.empty()) line += Concat(note->work, Gbk("："), note->sentence);
   return line;
 }
 
@@ -100,14 +100,14 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
   NameSoundTable sounds(lookup);
   const SoundJudge judge(surname, sounds.SurnameReadings(surname), sounds.Avoided());
 
-  // Streamed: only the fields a name needs are converted, and a note only
-  // for a name that stays.
+  // Streamed: each row is converted as it is read, only the fields a name needs.
   const bool checkElements = !allowed.empty();
   ChosenName name;
+  name.surname = surname;
   lookup.ForEachRow(sql, [&](const ReferenceStore::StreamedRow& row) {
     const std::string given = row.Text(0);
     if (checkElements &&
-        (!elementAllowed(row.Text(5)) || (given.size() > 2 && !elementAllowed(row.Text(6))))) {
+        (!elementAllowed(row.Text(2)) || (given.size() > 2 && !elementAllowed(row.Text(3))))) {
       return true;
     }
     if (!fixedText.empty()) {
@@ -117,11 +117,10 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
         return true;
       }
     }
-    if (!judge.Findings(given, row.Text(4)).empty()) return true;
+    if (!judge.Findings(given, row.Text(1)).empty()) return true;
 
-    name.fullName = Concat(surname, given);
-    name.name = Concat(name.fullName, "(", std::to_string(row.Int(7)), Gbk("分)"));
-    name.note = {row.Text(1), row.Text(2), row.Text(3)};
+    name.given = given;
+    name.name = Concat(surname, given, "(", std::to_string(row.Int(4)), Gbk("分)"));
     return each(name);
   });
 }

@@ -25,19 +25,20 @@ struct ChosenNameNote {
   std::string sentence;  // the line of the classics holding both characters
 };
 
-// One name of a chosen-names run as it is listed.
+// One name of a chosen-names run as it is listed. What the table says of it
+// is looked up when it is shown (LookUpChosenName), not carried by the run.
 struct ChosenName {
-  std::string name;      // surname, given name and score suffix: 王柔嘉(95分)
-  std::string fullName;  // without the suffix: 王柔嘉
-  ChosenNameNote note;
+  std::string name;     // surname, given name and score suffix: 王柔嘉(95分)
+  std::string surname;  // 王
+  std::string given;    // 柔嘉
 };
 
 // "王柔嘉：温和美善。出自《诗经·大雅·抑》：“SENTENCE”。" (GBK); without a
 // source the part from 出自 is left out.
 std::string ChosenNameLine(std::string_view fullName, const ChosenNameNote& note);
 // The terminal's line: the name as listed, a tab, the meaning, a tab, and
-// "WORK：SENTENCE" or "".
-std::string ChosenNameTabbed(const ChosenName& name);
+// "WORK：SENTENCE" or "" (both empty when the table has no note).
+std::string ChosenNameTabbed(const ChosenName& name, const std::optional<ChosenNameNote>& note);
 
 // The names of the table that suit the window's fields, best first: the
 // given names for the sex and form whose stroke counts make a favourable

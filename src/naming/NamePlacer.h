@@ -23,9 +23,8 @@ class NamingSink {
   // is what the final flush would write if the run ended here ("" for none).
   virtual void StopPoint(std::string_view pendingRow) { (void)pendingRow; }
   virtual void Finished() {}  // the run has ended
-  // A chosen name about to be placed, with what the table says of it (the
-  // run over chosen names only).
-  virtual void NameNote(const ChosenName& name) { (void)name; }
+  // A chosen name about to be placed (the run over chosen names only).
+  virtual void ChosenNameListed(const ChosenName& name) { (void)name; }
 };
 
 // The width of one cell of the name grid, in bytes, and the names in a row.

@@ -74,7 +74,7 @@ void NamingRun::ReadChosen() {
   ReferenceStore lookup(connection_);
   size_t placed = 0;
   ForEachChosenName(lookup, inputs_, [&](const ChosenName& name) {
-    sink_.NameNote(name);
+    sink_.ChosenNameListed(name);
     placer_.HandOver(name.name);
     if (++placed % 9 != 0) return true;
     sink_.Repaint();
@@ -118,8 +118,8 @@ void TMythread::WaitFor() {
 NamingEventBatcher::NamingEventBatcher(Deliver deliver, std::chrono::milliseconds interval)
     : deliver_(std::move(deliver)), interval_(interval), last_(std::chrono::steady_clock::now()) {}
 
-void NamingEventBatcher::Push(NamingEvent::Kind kind, std::string_view text, std::string note) {
-  pending_.push_back({kind, std::string(text), std::move(note)});
+void NamingEventBatcher::Push(NamingEvent::Kind kind, std::string_view text, std::string given) {
+  pending_.push_back({kind, std::string(text), std::move(given)});
 }
 
 void NamingEventBatcher::Send() {
@@ -147,8 +147,8 @@ void NamingEventBatcher::Repaint() {
   if (std::chrono::steady_clock::now() - last_ >= interval_) Send();
 }
 
-void NamingEventBatcher::NameNote(const ChosenName& name) {
-  Push(NamingEvent::Kind::NameNote, name.name, ChosenNameLine(name.fullName, name.note));
+void NamingEventBatcher::ChosenNameListed(const ChosenName& name) {
+  Push(NamingEvent::Kind::ChosenName, name.name, name.given);
 }
 
 void NamingEventBatcher::Finished() {

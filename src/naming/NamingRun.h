@@ -71,13 +71,13 @@ struct NamingEvent {
     SuccessLine,
     GoodName,
     StopPoint,
-    NameNote,
+    ChosenName,
     Finished
   };
   Kind kind;
   std::string text;  // GBK: the line, or the pending row of a stop point
-  // A name note: the name as listed and ChosenNameLine() of it.
-  std::string note;
+  // A chosen name: `text` is the name as listed, `given` its given name.
+  std::string given;
 };
 
 // A sink that gathers the run's events and hands them on in batches, in
@@ -97,10 +97,10 @@ class NamingEventBatcher : public NamingSink {
   void Repaint() override;
   void StopPoint(std::string_view pendingRow) override;
   void Finished() override;
-  void NameNote(const ChosenName& name) override;
+  void ChosenNameListed(const ChosenName& name) override;
 
  private:
-  void Push(NamingEvent::Kind kind, std::string_view text = {}, std::string note = {});
+  void Push(NamingEvent::Kind kind, std::string_view text = {}, std::string given = {});
   void Send();
 
   Deliver deliver_;

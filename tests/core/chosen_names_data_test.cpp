@@ -101,7 +101,7 @@ class CountingSink : public NamingSink {
   void ClearGoodNames() override {}
   void AddSuccessLine(std::string_view) override {}
   void AddGoodName(std::string_view) override {}
-  void NameNote(const ChosenName&) override { ++names; }
+  void ChosenNameListed(const ChosenName&) override { ++names; }
   int names = 0;
 };
 

@@ -109,10 +109,12 @@ TEST(ChosenNames, LinesForWindowAndTerminal) {
             "王柔嘉：温和美善。出自《诗经·大雅·抑》：“辑柔尔颜”。");
   EXPECT_EQ(GbkToUtf8(ChosenNameLine(Gbk("王柔嘉"), {Gbk("温和美善"), "", ""})),
             "王柔嘉：温和美善。");
-  ChosenName name{Gbk("王柔嘉(95分)"), Gbk("王柔嘉"), note};
-  EXPECT_EQ(GbkToUtf8(ChosenNameTabbed(name)), "王柔嘉(95分)\t温和美善\t诗经·大雅·抑：辑柔尔颜");
-  name.note.work.clear();
-  EXPECT_EQ(GbkToUtf8(ChosenNameTabbed(name)), "王柔嘉(95分)\t温和美善\t");
+  const ChosenName name{Gbk("王柔嘉(95分)"), Gbk("王"), Gbk("柔嘉")};
+  EXPECT_EQ(GbkToUtf8(ChosenNameTabbed(name, note)),
+            "王柔嘉(95分)\t温和美善\t诗经·大雅·抑：辑柔尔颜");
+  EXPECT_EQ(GbkToUtf8(ChosenNameTabbed(name, ChosenNameNote{Gbk("温和美善"), "", ""})),
+            "王柔嘉(95分)\t温和美善\t");
+  EXPECT_EQ(GbkToUtf8(ChosenNameTabbed(name, std::nullopt)), "王柔嘉(95分)\t\t");
 }
 
 // Records the names a run lists, with the notes it hands on.
@@ -122,12 +124,12 @@ class ListingSink : public NamingSink {
   void ClearGoodNames() override { good.clear(); }
   void AddSuccessLine(std::string_view gbk) override { rows.push_back(GbkToUtf8(gbk)); }
   void AddGoodName(std::string_view gbk) override { good.push_back(GbkToUtf8(gbk)); }
-  void NameNote(const ChosenName& name) override {
+  void ChosenNameListed(const ChosenName& name) override {
     names.push_back(GbkToUtf8(name.name));
-    notes.push_back(GbkToUtf8(ChosenNameLine(name.fullName, name.note)));
+    given.push_back(GbkToUtf8(name.given));
   }
   void StopPoint(std::string_view) override { ++stopPoints; }
-  std::vector<std::string> rows, good, names, notes;
+  std::vector<std::string> rows, good, names, given;
   int stopPoints = 0;
 };
 
@@ -185,7 +187,13 @@ class ChosenRun : public ::testing::Test {
 TEST_F(ChosenRun, ListsFavourableNamesBestFirstWithTheirNotes) {
   ListingSink boy = Run(Inputs(0));
   EXPECT_EQ(boy.names, (std::vector<std::string>{"王朗晨(95分)", "王健明(85分)"}));
-  EXPECT_EQ(boy.notes[0], "王朗晨：晨光明亮。出自《诗经·齐风·鸡鸣》：“东方明矣”。");
+  EXPECT_EQ(boy.given, (std::vector<std::string>{"朗晨", "健明"}));
+  ReferenceStore lookup(db_.Connect());
+  const auto note = LookUpChosenName(lookup, Gbk("朗晨"));
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(GbkToUtf8(ChosenNameLine(Gbk("王朗晨"), *note)),
+            "王朗晨：晨光明亮。出自《诗经·齐风·鸡鸣》：“东方明矣”。");
+  EXPECT_FALSE(LookUpChosenName(lookup, Gbk("柔嘉")).has_value());
   EXPECT_EQ(boy.rows, (std::vector<std::string>{"王朗晨(95分)    王健明(85分)    "}));
   EXPECT_EQ(boy.good, (std::vector<std::string>{"王朗晨(95分)"}));  // threshold 95
   EXPECT_EQ(Run(Inputs(1)).names, (std::vector<std::string>{"王佳晨(95分)", "王健明(85分)"}));

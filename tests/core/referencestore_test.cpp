@@ -462,6 +462,30 @@ TEST_F(StoreFixture, KeptStatementsAreBounded) {
   EXPECT_EQ(GbkToUtf8(store.FieldText(0)), "晨");
 }
 
+// A result read row by row keeps its statement while more distinct lookups
+// than the cache holds run on the same connection between its rows.
+TEST_F(StoreFixture, LookupsWhileStreamingLeaveTheStreamAlone) {
+  auto connection = std::make_shared<ReferenceConnection>(ConnectionStringFor(kNamingDb));
+  ReferenceStore stream(connection);
+  ReferenceStore lookup(connection);
+  std::vector<std::string> read;
+  int lookups = 0;
+  stream.ForEachRow("select zi from word order by id", [&](const ReferenceStore::StreamedRow& row) {
+    read.push_back(GbkToUtf8(row.Text(0)));
+    for (size_t k = 0; k < StatementCache::kCapacity; ++k) {
+      lookup.Open("select zi from word where id = " + std::to_string(1000 + lookups++));
+    }
+    return true;
+  });
+  EXPECT_EQ(read, (std::vector<std::string>{"王", "晨", "浩", "明", "怡", "张", "宇"}));
+  std::vector<std::string> first;
+  stream.ForEachRow("select zi from word order by id", [&](const ReferenceStore::StreamedRow& row) {
+    first.push_back(GbkToUtf8(row.Text(0)));
+    return false;  // reading may stop early
+  });
+  EXPECT_EQ(first, std::vector<std::string>{"王"});
+}
+
 // Stores that find their own connection share one per thread: lookups on two
 // threads at once each read through their own.
 TEST_F(StoreFixture, EachThreadReadsThroughItsOwnConnection) {

@@ -96,19 +96,23 @@ int RunCombos(const Args& args, CliIo& io) {
 // with its meaning and source instead of the rows.
 class TerminalSink : public NamingSink {
  public:
-  TerminalSink(CliIo& io, bool chosen) : io_(io), chosen_(chosen) {}
+  TerminalSink(CliIo& io, bool chosen, ReferenceStore& notes)
+      : io_(io), chosen_(chosen), notes_(notes) {}
   void ClearSuccess() override {}
   void ClearGoodNames() override { good_.clear(); }
   void AddSuccessLine(std::string_view gbk) override {
     if (!chosen_) io_.Line(gbk);
   }
-  void NameNote(const ChosenName& name) override { io_.Line(ChosenNameTabbed(name)); }
+  void ChosenNameListed(const ChosenName& name) override {
+    io_.Line(ChosenNameTabbed(name, LookUpChosenName(notes_, name.given)));
+  }
   void AddGoodName(std::string_view gbk) override { good_.emplace_back(gbk); }
   const std::vector<std::string>& Good() const { return good_; }
 
  private:
   CliIo& io_;
   bool chosen_;
+  ReferenceStore& notes_;
   std::vector<std::string> good_;
 };
 
@@ -127,7 +131,8 @@ int RunName(const Args& args, CliIo& io) {
     in.CBCode = combo;
   }
   std::atomic<bool> runFlag{false};
-  TerminalSink sink(io, in.CBLaiyuan == kSourceChosen);
+  ReferenceStore notes(connection);
+  TerminalSink sink(io, in.CBLaiyuan == kSourceChosen, notes);
   NamingRun(in, connection, runFlag, sink).RunNaming();
   io.Line(Gbk("高分名字"));
   for (const std::string& name : sink.Good()) io.Line(name);
