@@ -334,8 +334,13 @@ class Translator {
         if (insideRankedSource_ > 0 && IsRankedSelect(i + 1, match_[i])) {
           // Written once as a named part of the statement, so the source that
           // a ranked select repeats holds only its name.
+          // The part itself is written once: inside it nothing is repeated
+          // until a ranked select of its own repeats its source.
           std::string part;
+          const int repeating = insideRankedSource_;
+          insideRankedSource_ = 0;
           RenderRangeInto(i + 1, match_[i], part);
+          insideRankedSource_ = repeating;
           hoisted_.push_back(std::move(part));
           out += "(select * from zz_q" + std::to_string(hoisted_.size()) + ")";
         } else {
@@ -395,6 +400,13 @@ class Translator {
     if (order == end) {
       limited = keyword + " " + RenderRange(bodyStart, end) + " limit " + top;
     } else {
+      // A ranked select standing bare in the source or keys of another one
+      // (not a parenthesized part that can be named) would be repeated with
+      // them, and so on at every depth: no statement of ours has one, and a
+      // text that does is refused rather than grown without bound.
+      if (insideRankedSource_ > 0)
+        throw DataError(
+            Utf8ToGbk("查询语句有误：带 order by 的 top 不能直接写在另一个的来源或排序里"));
       // Jet returns the rows tied with the n-th one as well: count the rows whose
       // rank within the same order is at most n, and take that many. The source
       // and the keys stand twice in the result; each is rendered once, and a

@@ -190,6 +190,21 @@ TEST(JetSql, NestedRankedSelectsStayLinear) {
   EXPECT_LT(TranslateJetSql(nested(150)).size(), 150u * 400u);
 }
 
+// A ranked select standing bare in the order keys of another (or in a source
+// that is not one parenthesized select) would be written twice per level: a
+// fuzzer grew 904 bytes into 76 KB that way. Such text is refused; the same
+// select in parentheses is still named once and read.
+TEST(JetSql, BareRankedSelectsInRepeatedTextAreRefused) {
+  std::string bare = "select top 2 bh21 from zh order by jxjx";
+  for (int i = 0; i < 12; ++i) bare = "select top 1 * from zh order by zf, " + bare;
+  EXPECT_THROW(TranslateJetSql(bare), DataError);
+  std::string unnamed = "select top 2 bh21 from zh order by jxjx";
+  for (int i = 0; i < 12; ++i) unnamed = "select top 1 * from (1, " + unnamed + ") order by zf";
+  EXPECT_THROW(TranslateJetSql(unnamed), DataError);
+  EXPECT_NO_THROW(TranslateJetSql(
+      "select top 1 * from (select top 2 bh21 from zh order by jxjx) t order by bh21"));
+}
+
 TEST(JetSql, RejectsWhatItCannotRead) {
   for (const std::string& bad :
        {std::string("select ") + std::string(5000, '(') + "1" + std::string(5000, ')'),
