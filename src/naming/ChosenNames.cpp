@@ -104,6 +104,7 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
   const bool checkElements = !allowed.empty();
   ChosenName name;
   name.surname = surname;
+  const std::string scoreEnd = Gbk("分)");
   lookup.ForEachRow(sql, [&](const ReferenceStore::StreamedRow& row) {
     const std::string given = row.Text(0);
     if (checkElements &&
@@ -120,7 +121,7 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
     if (!judge.Findings(given, row.Text(1)).empty()) return true;
 
     name.given = given;
-    name.name = Concat(surname, given, "(", std::to_string(row.Int(4)), Gbk("分)"));
+    name.name = Concat(surname, given, "(", std::to_string(row.Int(4)), scoreEnd);
     return each(name);
   });
 }

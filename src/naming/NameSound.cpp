@@ -102,8 +102,13 @@ SoundJudge::SoundJudge(std::string_view surname, const std::vector<std::string>&
     surnameTones_.push_back(syllable.tone);
   }
   for (const AvoidedReading& entry : avoided) {
-    if (entry.text.size() >= 2) avoided_[CodeAt(entry.text, 0)].push_back(&entry);
+    if (entry.text.size() < 2) continue;
+    const std::uint16_t code = CodeAt(entry.text, 0);
+    avoided_.emplace_back(code, &entry);
+    if (startsAvoided_.empty()) startsAvoided_.assign(0x10000, false);
+    startsAvoided_[code] = true;
   }
+  std::sort(avoided_.begin(), avoided_.end());
 }
 
 std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
@@ -168,13 +173,15 @@ std::vector<SoundFinding> SoundJudge::Findings(
     const std::string full = Concat(surname_, given);
     for (size_t at = 0; at < full.size();) {
       const size_t length = std::max<size_t>(1, GbkCharacterLength(full, at));
-      if (length == 2) {
-        if (auto entries = avoided_.find(CodeAt(full, at)); entries != avoided_.end()) {
-          for (const AvoidedReading* entry : entries->second) {
-            if (full.compare(at, entry->text.size(), entry->text) == 0) {
-              findings.push_back({SoundFault::ReadsAsWord, entry->reads});
-              return findings;
-            }
+      if (length == 2 && startsAvoided_[CodeAt(full, at)]) {
+        const std::uint16_t code = CodeAt(full, at);
+        auto entry =
+            std::lower_bound(avoided_.begin(), avoided_.end(),
+                             std::make_pair(code, static_cast<const AvoidedReading*>(nullptr)));
+        for (; entry != avoided_.end() && entry->first == code; ++entry) {
+          if (full.compare(at, entry->second->text.size(), entry->second->text) == 0) {
+            findings.push_back({SoundFault::ReadsAsWord, entry->second->reads});
+            return findings;
           }
         }
       }

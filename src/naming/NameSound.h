@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
@@ -74,7 +74,10 @@ class SoundJudge {
   bool surnameComplete_ = true;
   std::vector<std::string> surnameFolded_;
   std::vector<int> surnameTones_;
-  std::unordered_map<std::uint16_t, std::vector<const AvoidedReading*>> avoided_;  // by first code
+  // The avoided entries by the code of their first character, and which codes
+  // start one (most characters of a name start none).
+  std::vector<std::pair<std::uint16_t, const AvoidedReading*>> avoided_;
+  std::vector<bool> startsAvoided_;
 };
 
 // The faults of one name. `surname` and `given` are GBK texts of whole
