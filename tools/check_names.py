@@ -60,18 +60,6 @@ def table(path):
     return rows
 
 
-def read_batch(path, problems, header=HEADER):
-    # The batches carry comment lines on top; tsvcheck wants the header first.
-    lines = path.read_text(encoding="utf-8").split("\n")
-    body = [line for line in lines if not line.startswith("#")]
-    stripped = path.with_suffix(".body")
-    try:
-        stripped.write_text("\n".join(body), encoding="utf-8")
-        return read_table(stripped, header, problems)
-    finally:
-        stripped.unlink(missing_ok=True)
-
-
 def check(data, list_pool=False):
     problems = []
     readings = table(data / "names" / "pinyin.tsv")
@@ -91,7 +79,7 @@ def check(data, list_pool=False):
     count = collections.Counter()
     total = 0
     for path in sorted((data / "names").glob("chosen_*.tsv")):
-        for where, (mc, xb, yy) in read_batch(path, problems):
+        for where, (mc, xb, yy) in read_table(path, HEADER, problems):
             where = f"{path.name}:{where.split(':')[1]}"
             total += 1
             if not re.fullmatch(r"[\u3400-\u9fff]{1,2}", mc):
@@ -134,7 +122,7 @@ def check(data, list_pool=False):
             problems.append(f"{c} stands in {count[c]} of {total} names, more than 1.5%")
     tiers = data / "names" / "tiers.tsv"
     if tiers.exists():
-        for where, (mc, tier) in read_batch(tiers, problems, ["mc", "tier"]):
+        for where, (mc, tier) in read_table(tiers, ["mc", "tier"], problems):
             if mc not in seen:
                 problems.append(f"tiers.tsv:{where.split(':')[1]}: {mc} is no chosen name")
             if tier not in ("1", "2"):

@@ -22,7 +22,6 @@ Prints "N sources; OK" or every problem; exits 1 on a problem.
 
 import re
 import sys
-import tempfile
 from pathlib import Path
 
 from tsvcheck import read_table, report
@@ -31,24 +30,6 @@ HEADER = ["mc", "cc", "jz"]
 EXTRACT_HEADER = ["cc", "jz"]
 WORKS = ("诗经·", "楚辞·", "唐诗·", "宋词·")
 GENERATOR = Path(__file__).resolve().parent / "classics" / "find-sources.mjs"
-
-
-def read_commented(path, header, problems):
-    """read_table for a file with # comment lines above its header; the line
-    numbers it reports are those of the file itself."""
-    try:
-        lines = path.read_bytes().split(b"\n")
-    except OSError as err:
-        problems.append(f"{path}: cannot read ({err.strerror})")
-        return []
-    skipped = 0
-    while skipped < len(lines) and lines[skipped].startswith(b"#"):
-        skipped += 1
-    with tempfile.TemporaryDirectory() as folder:
-        body = Path(folder) / path.name
-        body.write_bytes(b"\n".join(lines[skipped:]))
-        rows = read_table(body, header, problems)
-    return [(f"{path.name}:{int(where.split(':')[1]) + skipped}", fields) for where, fields in rows]
 
 
 def banned_words(problems):
@@ -87,9 +68,9 @@ def in_order(first, second, text):
 def check(data):
     problems = []
     names_dir = data / "names"
-    rows = read_commented(names_dir / "sources.tsv", HEADER, problems)
+    rows = read_table(names_dir / "sources.tsv", HEADER, problems)
     extract = {tuple(fields) for _, fields in
-               read_commented(names_dir / "classics_extract.tsv", EXTRACT_HEADER, problems)}
+               read_table(names_dir / "classics_extract.tsv", EXTRACT_HEADER, problems)}
     names = chosen(names_dir)
     banned = banned_words(problems)
 

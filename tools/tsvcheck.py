@@ -5,7 +5,8 @@ from pathlib import Path
 
 
 def read_table(path, header, problems):
-    """Returns the data rows of a tab-separated file as (line number, fields)."""
+    """Returns the data rows of a tab-separated file as (line number, fields).
+    Lines starting with # above the header are comments; line numbers count them."""
     try:
         raw = path.read_bytes()
     except OSError as err:
@@ -25,11 +26,14 @@ def read_table(path, header, problems):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    if not lines or lines[0] != "\t".join(header):
+    comments = 0
+    while comments < len(lines) and lines[comments].startswith("#"):
+        comments += 1
+    if comments >= len(lines) or lines[comments] != "\t".join(header):
         problems.append(f"{path}: the header must be {' '.join(header)} separated by tabs")
         return []
     rows = []
-    for number, line in enumerate(lines[1:], start=2):
+    for number, line in enumerate(lines[comments + 1:], start=comments + 2):
         fields = line.split("\t")
         where = f"{path.name}:{number}"
         if len(fields) != len(header):

@@ -594,9 +594,9 @@ QString TFrmQiming::NoteAt(const QTextCursor& cursor) {
 
 QString TFrmQiming::ChosenNote(const QString& listedName) {
   if (auto known = chosenNotes_.find(listedName); known != chosenNotes_.end()) return known->second;
+  if (!lookup_) return {};
   const ListedChosenName& listed = chosenNames_.at(listedName);
-  ReferenceStore lookup(ConnectionStringFor(kNamingDb));
-  const std::optional<ChosenNameNote> note = LookUpChosenName(lookup, listed.given);
+  const std::optional<ChosenNameNote> note = LookUpChosenName(*lookup_, listed.given);
   const QString line =
       note ? FromGbk(ChosenNameLine(listed.surname + listed.given, *note)) : QString();
   chosenNotes_[listedName] = line;
@@ -943,13 +943,13 @@ void TFrmQiming::SaveNaming() {
   // A listing of chosen names is saved a name a line, each with its meaning
   // and source; the grid of a combination run as it stands.
   QStringList lines = MemoSuccess->toPlainText().split(QChar(u'\n'));
-  if (!chosenListing_.isEmpty()) {
-    // Each name as listed, then what its note says after the name.
+  if (!chosenListing_.isEmpty() && lookup_) {
+    // Each name as listed, then its note; the notes of the whole listing in one query.
+    const std::map<std::string, ChosenNameNote> notes = AllChosenNotes(*lookup_);
     lines.clear();
     for (const QString& name : chosenListing_) {
-      const QString note = ChosenNote(name);
-      const ListedChosenName& listed = chosenNames_.at(name);
-      lines << name + note.mid(FromGbk(listed.surname + listed.given).size());
+      const auto note = notes.find(chosenNames_.at(name).given);
+      lines << (note == notes.end() ? name : FromGbk(ChosenNameLine(ToGbk(name), note->second)));
     }
   }
   SaveLinesAsGbkText(this, lines, Trimmed(Xing->text()));

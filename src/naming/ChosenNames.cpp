@@ -25,9 +25,10 @@ const char* const kElementNames[] = {"金", "木", "水", "火", "土"};
 std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs) {
   const bool twoCharacterName = inputs.CBXingshi == 0;
   const std::string columns = "select j.mc, j.py, j.wh1, j.wh2, ";
+  // Names for the sex or for both; `xb` is the name's, the joined
+  // combinations carry none of their own.
   const std::string names =
-      Format(" where j.zs = %d and ", twoCharacterName ? 2 : 1) +
-      Gbk(inputs.CBsex == 0 ? "(j.xb = '男' or j.xb = '0')" : "(j.xb = '女' or j.xb = '0')");
+      Concat(Format(" where j.zs = %d", twoCharacterName ? 2 : 1), SexClause(true, inputs.CBsex));
 
   const std::string picked = Trim(inputs.CBCode);
   if (!picked.empty() && picked != AutoCombinationItem()) {
@@ -51,11 +52,8 @@ std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs) {
   std::string combos =
       Format("select bh21, bh22, max(zf) as zf from zh where lx = %d and bh11 = %d",
              NameFormCode(surname.single, inputs.CBXingshi), s1);
-  if (!surname.single) {
-    combos += Format(" and bh12 = %d", s2);
-    combos +=
-        Gbk(inputs.CBsex == 0 ? " and (xb = '男' or xb = '0')" : " and (xb = '女' or xb = '0')");
-  }
+  if (!surname.single)
+    combos += Concat(Format(" and bh12 = %d", s2), SexClause(true, inputs.CBsex));
   combos += Format(" and zf >= %d group by bh21, bh22", floor);
   return Concat(columns, "z.zf from jm j inner join (", combos,
                 ") z on (j.bh1 = z.bh21 and j.bh2 = z.bh22)", names, " order by z.zf desc, j.px");
@@ -92,7 +90,7 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
     }
   }
   auto elementAllowed = [&](const std::string& element) {
-    return allowed.empty() || std::find(allowed.begin(), allowed.end(), element) != allowed.end();
+    return std::find(allowed.begin(), allowed.end(), element) != allowed.end();
   };
   const FixedCharacter fixed = FixedCharacterOf(inputs);
   const std::string fixedText = Trim(fixed.text);
@@ -101,13 +99,12 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
   const SoundJudge judge(surname, sounds.SurnameReadings(surname), sounds.Avoided());
 
   // Streamed: each row is converted as it is read, only the fields a name needs.
-  const bool checkElements = !allowed.empty();
   ChosenName name;
   name.surname = surname;
   const std::string scoreEnd = Gbk("分)");
   lookup.ForEachRow(sql, [&](const ReferenceStore::StreamedRow& row) {
     const std::string given = row.Text(0);
-    if (checkElements &&
+    if (!allowed.empty() &&
         (!elementAllowed(row.Text(2)) || (given.size() > 2 && !elementAllowed(row.Text(3))))) {
       return true;
     }
@@ -124,6 +121,15 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
     name.name = Concat(surname, given, "(", std::to_string(row.Int(4)), scoreEnd);
     return each(name);
   });
+}
+
+std::map<std::string, ChosenNameNote> AllChosenNotes(ReferenceStore& lookup) {
+  std::map<std::string, ChosenNameNote> notes;
+  lookup.ForEachRow("select mc, yy, cc, jz from jm", [&](const ReferenceStore::StreamedRow& row) {
+    notes.emplace(row.Text(0), ChosenNameNote{row.Text(1), row.Text(2), row.Text(3)});
+    return true;
+  });
+  return notes;
 }
 
 std::optional<ChosenNameNote> LookUpChosenName(ReferenceStore& lookup, std::string_view given) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ void ForEachChosenName(ReferenceStore& lookup, const NamingInputs& inputs,
 // the surname and form when the list stands at "电脑全自动", else to the
 // picked one (GBK, Jet dialect). Looks up the surname's strokes.
 std::string ChosenNamesSql(ReferenceStore& lookup, const NamingInputs& inputs);
+
+// Every note of the table by given name (GBK), in one query: for a whole
+// listing (the terminal's, a saved one).
+std::map<std::string, ChosenNameNote> AllChosenNotes(ReferenceStore& lookup);
 
 // The table's note on a given name (GBK), when the table holds it.
 std::optional<ChosenNameNote> LookUpChosenName(ReferenceStore& lookup, std::string_view given);

@@ -29,10 +29,15 @@ std::string Folded(const Syllable& s) {
   return letters;
 }
 
-// The two bytes of a GBK character at `at` as one number.
-std::uint16_t CodeAt(std::string_view gbk, size_t at) {
-  return static_cast<std::uint16_t>((static_cast<unsigned char>(gbk[at]) << 8) |
-                                    static_cast<unsigned char>(gbk[at + 1]));
+// Hands each blank-separated syllable of a stored reading ("yù chí") to `each`.
+template <class Each>
+void ForEachSyllable(std::string_view reading, Each each) {
+  for (size_t at = 0; at <= reading.size();) {
+    size_t blank = reading.find(' ', at);
+    if (blank == std::string_view::npos) blank = reading.size();
+    each(reading.substr(at, blank - at));
+    at = blank + 1;
+  }
 }
 
 const char* const kToneNames[] = {"轻声", "第一声", "第二声", "第三声", "第四声"};
@@ -72,22 +77,7 @@ bool SoundAlike(const Syllable& a, const Syllable& b) {
 
 std::vector<std::string> SyllablesOf(std::string_view reading) {
   std::vector<std::string> out;
-  for (size_t at = 0; at <= reading.size();) {
-    size_t blank = reading.find(' ', at);
-    if (blank == std::string_view::npos) blank = reading.size();
-    out.emplace_back(reading.substr(at, blank - at));
-    at = blank + 1;
-  }
-  return out;
-}
-
-std::vector<std::string> GbkCharacters(std::string_view gbk) {
-  std::vector<std::string> out;
-  for (size_t at = 0; at < gbk.size();) {
-    const size_t length = std::max<size_t>(1, GbkCharacterLength(gbk, at));
-    out.emplace_back(gbk.substr(at, length));
-    at += length;
-  }
+  ForEachSyllable(reading, [&out](std::string_view syllable) { out.emplace_back(syllable); });
   return out;
 }
 
@@ -103,7 +93,7 @@ SoundJudge::SoundJudge(std::string_view surname, const std::vector<std::string>&
   }
   for (const AvoidedReading& entry : avoided) {
     if (entry.text.size() < 2) continue;
-    const std::uint16_t code = CodeAt(entry.text, 0);
+    const std::uint16_t code = GbkCode(entry.text, 0);
     avoided_.emplace_back(code, &entry);
     if (startsAvoided_.empty()) startsAvoided_.assign(0x10000, false);
     startsAvoided_[code] = true;
@@ -123,12 +113,9 @@ std::vector<SoundFinding> SoundJudge::Findings(std::string_view given,
                                                std::string_view reading) const {
   std::array<Syllable, kMostSyllables> syllables;
   size_t count = 0;
-  for (size_t at = 0; at <= reading.size() && count < syllables.size();) {
-    size_t blank = reading.find(' ', at);
-    if (blank == std::string_view::npos) blank = reading.size();
-    syllables[count++] = ParseSyllable(reading.substr(at, blank - at));
-    at = blank + 1;
-  }
+  ForEachSyllable(reading, [&](std::string_view syllable) {
+    if (count < syllables.size()) syllables[count++] = ParseSyllable(syllable);
+  });
   return Findings(given, syllables, count);
 }
 
@@ -173,8 +160,8 @@ std::vector<SoundFinding> SoundJudge::Findings(
     const std::string full = Concat(surname_, given);
     for (size_t at = 0; at < full.size();) {
       const size_t length = std::max<size_t>(1, GbkCharacterLength(full, at));
-      if (length == 2 && startsAvoided_[CodeAt(full, at)]) {
-        const std::uint16_t code = CodeAt(full, at);
+      if (length == 2 && startsAvoided_[GbkCode(full, at)]) {
+        const std::uint16_t code = GbkCode(full, at);
         auto entry =
             std::lower_bound(avoided_.begin(), avoided_.end(),
                              std::make_pair(code, static_cast<const AvoidedReading*>(nullptr)));

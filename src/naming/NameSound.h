@@ -96,9 +96,6 @@ std::string ReadingText(const NameReadings& readings);
 // The syllables of a stored reading, separated by blanks ("yù chí").
 std::vector<std::string> SyllablesOf(std::string_view reading);
 
-// The GBK characters of a text (each two bytes, or one for ASCII).
-std::vector<std::string> GbkCharacters(std::string_view gbk);
-
 // The readings and the avoided list in the naming database (`zipy`, `xingpy`,
 // `jmbi`). The lookups run on `lookup`; each throws DataError when it fails.
 class NameSoundTable {

@@ -89,11 +89,6 @@ std::string Utf8Of(char32_t cp) {
           static_cast<char>(0x80 | (cp & 0x3F))};
 }
 
-std::uint16_t CodeOf(std::string_view gbk) {
-  return static_cast<std::uint16_t>((static_cast<unsigned char>(gbk[0]) << 8) |
-                                    static_cast<unsigned char>(gbk[1]));
-}
-
 const std::vector<std::uint16_t>& IdeographTable() {
   static const std::vector<std::uint16_t> table = [] {
     const size_t count = kTableLast - kTableFirst + 1;
@@ -109,14 +104,14 @@ const std::vector<std::uint16_t>& IdeographTable() {
     };
     std::string gbk = ToGbk().Convert(all, onBad);
     if (!bad && gbk.size() == count * 2) {
-      for (size_t i = 0; i < count; ++i) codes[i] = CodeOf(std::string_view(gbk).substr(i * 2, 2));
+      for (size_t i = 0; i < count; ++i) codes[i] = GbkCode(std::string_view(gbk).substr(i * 2, 2));
       return codes;
     }
     // Otherwise one by one, leaving 0 where a character has no code.
     for (char32_t cp = kTableFirst; cp <= kTableLast; ++cp) {
       bad = false;
       std::string one = ToGbk().Convert(Utf8Of(cp), onBad);
-      if (!bad && one.size() == 2) codes[cp - kTableFirst] = CodeOf(one);
+      if (!bad && one.size() == 2) codes[cp - kTableFirst] = GbkCode(one);
     }
     return codes;
   }();
@@ -248,7 +243,7 @@ bool TryTableToUtf8(std::string_view gbk, std::string& out) {
       continue;
     }
     if (i + 2 > gbk.size()) return false;
-    char32_t cp = reverse[CodeOf(gbk.substr(i, 2))];
+    char32_t cp = reverse[GbkCode(gbk.substr(i, 2))];
     if (cp == 0) return false;
     out += Utf8Of(cp);
     i += 2;
@@ -286,6 +281,16 @@ size_t GbkCharacterLength(std::string_view gbk, size_t at) {
   if (lead == 0xFF || at + 1 >= gbk.size()) return 0;
   const auto trail = static_cast<unsigned char>(gbk[at + 1]);
   return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 0;
+}
+
+std::vector<std::string> GbkCharacters(std::string_view gbk) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < gbk.size();) {
+    const size_t length = std::max<size_t>(1, GbkCharacterLength(gbk, at));
+    out.emplace_back(gbk.substr(at, length));
+    at += length;
+  }
+  return out;
 }
 
 std::string FirstCharacterOutsideGbk(std::string_view utf8) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan {
 
@@ -25,6 +27,16 @@ bool IsWellFormedGbk(std::string_view gbk);
 // Bytes of the GBK character at byte `at`: 1 for ASCII (and the euro sign 0x80), 2 for a
 // double-byte character, 0 for a byte that starts none (a stray trail or a lead at the end).
 size_t GbkCharacterLength(std::string_view gbk, size_t at);
+
+// The characters of a GBK text, each as its bytes; a byte that starts no
+// character stands alone.
+std::vector<std::string> GbkCharacters(std::string_view gbk);
+
+// The two bytes of the GBK character at byte `at` as one number (0xB0A1 for 啊).
+inline std::uint16_t GbkCode(std::string_view gbk, size_t at = 0) {
+  return static_cast<std::uint16_t>((static_cast<unsigned char>(gbk[at]) << 8) |
+                                    static_cast<unsigned char>(gbk[at + 1]));
+}
 
 // The first character of a UTF-8 text that GBK cannot hold (UTF-8), or ""
 // when GBK holds them all.

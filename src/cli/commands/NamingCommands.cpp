@@ -96,15 +96,17 @@ int RunCombos(const Args& args, CliIo& io) {
 // with its meaning and source instead of the rows.
 class TerminalSink : public NamingSink {
  public:
-  TerminalSink(CliIo& io, bool chosen, ReferenceStore& notes)
-      : io_(io), chosen_(chosen), notes_(notes) {}
+  TerminalSink(CliIo& io, bool chosen, std::map<std::string, ChosenNameNote> notes)
+      : io_(io), chosen_(chosen), notes_(std::move(notes)) {}
   void ClearSuccess() override {}
   void ClearGoodNames() override { good_.clear(); }
   void AddSuccessLine(std::string_view gbk) override {
     if (!chosen_) io_.Line(gbk);
   }
   void ChosenNameListed(const ChosenName& name) override {
-    io_.Line(ChosenNameTabbed(name, LookUpChosenName(notes_, name.given)));
+    const auto note = notes_.find(name.given);
+    io_.Line(
+        ChosenNameTabbed(name, note == notes_.end() ? std::nullopt : std::optional(note->second)));
   }
   void AddGoodName(std::string_view gbk) override { good_.emplace_back(gbk); }
   const std::vector<std::string>& Good() const { return good_; }
@@ -112,7 +114,7 @@ class TerminalSink : public NamingSink {
  private:
   CliIo& io_;
   bool chosen_;
-  ReferenceStore& notes_;
+  std::map<std::string, ChosenNameNote> notes_;  // the chosen names' notes, read once
   std::vector<std::string> good_;
 };
 
@@ -131,8 +133,12 @@ int RunName(const Args& args, CliIo& io) {
     in.CBCode = combo;
   }
   std::atomic<bool> runFlag{false};
-  ReferenceStore notes(connection);
-  TerminalSink sink(io, in.CBLaiyuan == kSourceChosen, notes);
+  std::map<std::string, ChosenNameNote> notes;
+  if (in.CBLaiyuan == kSourceChosen) {
+    ReferenceStore lookup(connection);
+    notes = AllChosenNotes(lookup);
+  }
+  TerminalSink sink(io, in.CBLaiyuan == kSourceChosen, std::move(notes));
   NamingRun(in, connection, runFlag, sink).RunNaming();
   io.Line(Gbk("高分名字"));
   for (const std::string& name : sink.Good()) io.Line(name);

@@ -19,17 +19,6 @@
 namespace zorvan::cli {
 namespace {
 
-// The characters of a GBK text: a lead byte from 0x81 takes the next byte along.
-std::vector<std::string> GbkCharacters(const std::string& gbk) {
-  std::vector<std::string> characters;
-  for (size_t i = 0; i < gbk.size();) {
-    size_t width = static_cast<unsigned char>(gbk[i]) >= 0x81 && i + 1 < gbk.size() ? 2 : 1;
-    characters.push_back(gbk.substr(i, width));
-    i += width;
-  }
-  return characters;
-}
-
 int RunStrokes(const Args& args, CliIo& io) {
   const std::vector<std::string> texts = OptionReader(args).Positional({});
   if (texts.size() != 1) throw std::invalid_argument(Gbk("须给出要查笔画的汉字"));
