@@ -873,6 +873,9 @@ void TFrmQiming::ShowRunEnd(bool stopped) {
     pane->verticalScrollBar()->setValue(0);
     pane->horizontalScrollBar()->setValue(0);
   }
+  // Moving the caret to the top is ours, not the user's: the status bar keeps
+  // saying how the run ended rather than the first name's note.
+  statusBar()->clearMessage();
   StatusRun->setText((stopped ? QStringLiteral("起名已停止，列出 %1 个名字")
                               : QStringLiteral("起名完成，共列出 %1 个名字"))
                          .arg(listedNames_));

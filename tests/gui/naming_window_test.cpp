@@ -107,6 +107,9 @@ class NamingWindowTest : public QObject {
     WaitForRunEnd();
     const QStringList names = ListedNames();
     QVERIFY2(names.size() >= 300, qPrintable(QString::number(names.size())));
+    // The end of the run is told, not the note of the name the caret was put on.
+    QVERIFY(window_->statusBar()->currentMessage().isEmpty());
+    QVERIFY(window_->StatusRun->isVisible());
     int previous = 100;
     for (const QString& name : names) {
       QVERIFY2(name.startsWith(QStringLiteral("王")) && name.endsWith(QStringLiteral("分)")),
